@@ -36,4 +36,6 @@ void ShowMessageBox(const std::string& strText, const std::string& strCaption, M
         std::fprintf(stderr, "%s: %s\n", strCaption.c_str(), strText.c_str());
 }
 
-void SetMessageBoxPresenter(MessageBoxPresenter presenter) { Presenter() = std::move(presenter); }
+void SetMessageBoxPresenter(MessageBoxPresenter presenter) {
+    Presenter() = std::move(presenter);
+}
