@@ -58,5 +58,6 @@ private:
     std::mutex m_pendingLock;
     int64_t m_nPendingX = 0;
     int64_t m_nPendingY = 0;
-    std::array<int8_t, ButtonCount> m_pendingButtons{}; // -1 no event, else the last state
+    std::array<int8_t, ButtonCount> m_pendingButtons{-1, -1, -1,
+                                                     -1}; // -1: no event; else the last state
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
+#include <vector>
 
 // The 18-byte wave format record of a WAV file's format chunk.
 struct WaveFormat {
@@ -31,13 +31,13 @@ public:
     void Clear();
 
     // The sample bytes (with the pad byte when the length is odd); null when empty.
-    const uint8_t* GetData() const { return m_pData.get(); }
+    const uint8_t* GetData() const { return m_data.empty() ? nullptr : m_data.data(); }
     // The data chunk's length as the file gives it, without the pad byte.
     uint32_t GetSize() const { return m_nSize; }
     const WaveFormat* GetFormat() const { return &m_format; }
 
 private:
-    std::unique_ptr<uint8_t[]> m_pData;
+    std::vector<uint8_t> m_data;
     uint32_t m_nSize = 0;
     WaveFormat m_format;
 };
