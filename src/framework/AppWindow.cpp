@@ -133,6 +133,10 @@ void CAppWindow::Show() {
     Repaint();
 }
 
+bool CAppWindow::IsShown() const {
+    return m_pWindow != nullptr && (SDL_GetWindowFlags(m_pWindow) & SDL_WINDOW_SHOWN) != 0;
+}
+
 void CAppWindow::SetIcon(const std::string& strPngPath) {
     if (SDL_Surface* pIcon = IMG_Load(strPngPath.c_str())) {
         SDL_SetWindowIcon(m_pWindow, pIcon);

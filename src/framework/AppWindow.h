@@ -32,6 +32,7 @@ public:
     bool Create(const std::string& strTitle, std::vector<MenuItem> menu);
     void Destroy();
     void Show();
+    bool IsShown() const;
     void SetIcon(const std::string& strPngPath);
 
     // The window that exists, or null.

@@ -34,7 +34,9 @@ void ShowMessageBox(const std::string& strText, const std::string& strCaption, M
         Presenter()(strText, strCaption, icon);
         return;
     }
-    if (CAppWindow::Get() != nullptr) {
+    // Once the main window is on screen the box is one of its dialogs.
+    const CAppWindow* pWindow = CAppWindow::Get();
+    if (pWindow != nullptr && pWindow->IsShown()) {
         CMessageBoxDlg dialog(strText, strCaption, icon);
         dialog.DoModal();
         return;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "framework/Commands.h"
+#include "framework/Profile.h"
+#include "game/AppSettings.h"
+#include "game/GameHost.h"
+#include "highscore/HighScoreTable.h"
+#include "shell/MainFrame.h"
+
+#include <memory>
+#include <string>
+
+class CClock;
+class CPelltorView;
+union SDL_Event;
+
+// The application: settings, start-up, the game loop and shut-down.
+class CPelltorApp : public CGameHost, public CCmdTarget {
+public:
+    CPelltorApp(std::string strProfilePath, CClock& clock);
+    ~CPelltorApp() override;
+
+    // Start-up; false when the window cannot be created.
+    bool InitInstance();
+    // The game loop; returns the exit code.
+    int Run();
+    // Saves the local highscores and the settings.
+    void ExitInstance();
+
+    void SetActive(bool bActive) override { m_bActive = bActive; }
+    void RequestQuit() override { m_bQuit = true; }
+    const AppSettings& GetSettings() const override { return m_settings; }
+    CHighScoreTable& GetStore() override { return m_store; }
+    const std::string& GetDataDir() const override { return m_strDataDir; }
+    bool OnCommand(int nCommand) override;
+
+    CPelltorView* GetGameView() const { return m_pView.get(); }
+    AppSettings& GetMutableSettings() { return m_settings; }
+    void SetDataDir(std::string strDataDir) { m_strDataDir = std::move(strDataDir); }
+
+private:
+    void LoadSettings();
+    void SaveSettings();
+    void Dispatch(const SDL_Event& event);
+    void OnHighScore();
+    void OnOptions();
+    void OnAppAbout();
+
+    CHighScoreTable m_store;
+    AppSettings m_settings;
+    std::string m_strDataDir;
+    bool m_bActive = false;
+    bool m_bQuit = false;
+    CProfile m_profile;
+    CClock& m_clock;
+    CMainFrame m_frame;
+    std::unique_ptr<CPelltorView> m_pView;
+};
