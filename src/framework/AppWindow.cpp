@@ -1,8 +1,8 @@
 #include "framework/AppWindow.h"
 
 #include "framework/Commands.h"
-#include "framework/DialogStack.h"
 #include "framework/Dialog.h"
+#include "framework/DialogStack.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -59,9 +59,13 @@ bool IsActivation(const SDL_WindowEvent& event, bool& bActive) {
 
 } // namespace
 
-CAppWindow::~CAppWindow() { Destroy(); }
+CAppWindow::~CAppWindow() {
+    Destroy();
+}
 
-CAppWindow* CAppWindow::Get() { return g_pAppWindow; }
+CAppWindow* CAppWindow::Get() {
+    return g_pAppWindow;
+}
 
 bool CAppWindow::Create(const std::string& strTitle, std::vector<MenuItem> menu) {
     if (g_pAppWindow != nullptr)
@@ -150,6 +154,12 @@ void CAppWindow::PresentView(SDL_Texture* pTexture) {
 }
 
 bool CAppWindow::WaitEvent(SDL_Event& event, int nTimeoutMs) {
+    if (m_bQuitPosted) {
+        m_bQuitPosted = false;
+        event = SDL_Event{};
+        event.type = SDL_QUIT;
+        return true;
+    }
     while (m_nPendingFrames > 0) {
         if (SDL_PollEvent(&event))
             return true;

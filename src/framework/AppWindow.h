@@ -47,6 +47,8 @@ public:
     // Takes the next event: nTimeoutMs < 0 waits for one, 0 only polls.
     // Frames that ImGui still needs after input are painted meanwhile.
     bool WaitEvent(SDL_Event& event, int nTimeoutMs);
+    // Asks the loops to end: the next WaitEvent returns SDL_QUIT.
+    void PostQuit() { m_bQuitPosted = true; }
     // Hands an event to ImGui and turns window focus changes into
     // activation notices.
     void HandleEvent(const SDL_Event& event);
@@ -73,6 +75,7 @@ private:
     bool m_bImGuiReady = false;
     int m_nMenuBarHeight = 0;
     int m_nPendingFrames = 0;
+    bool m_bQuitPosted = false;
     float m_fMouseX = -1.0f;
     float m_fMouseY = -1.0f;
     std::vector<MenuItem> m_menu;

@@ -85,11 +85,8 @@ int CDialog::DoModal() {
             ModalFrameHook()(*this);
     }
     CDialogStack::Pop();
-    if (bQuitRequested) {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-    }
+    if (bQuitRequested)
+        pWindow->PostQuit();
     pWindow->Repaint();
     return m_nResult;
 }
@@ -114,19 +111,20 @@ void CDialog::Draw(bool bLive) {
 
     bool bOpen = true;
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
-                                   ImGuiWindowFlags_NoSavedSettings |
-                                   ImGuiWindowFlags_NoScrollbar |
+                                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar |
                                    ImGuiWindowFlags_NoScrollWithMouse;
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
-    const std::string strId = m_strCaption + "##dialog" + std::to_string(reinterpret_cast<uintptr_t>(this));
+    const std::string strId =
+        m_strCaption + "##dialog" + std::to_string(reinterpret_cast<uintptr_t>(this));
     ImGui::Begin(strId.c_str(), bLive ? &bOpen : nullptr, flags);
     ImGui::PopStyleVar();
     ImGui::BeginDisabled(!bLive);
     DrawControls();
     ImGui::EndDisabled();
     const bool bEscape = bLive && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false);
-    const bool bEnter = bLive && (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
-                                  ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false));
+    const bool bEnter =
+        bLive && (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
+                  ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false));
     ImGui::End();
 
     if (m_bEnded)

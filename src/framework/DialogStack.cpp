@@ -9,15 +9,23 @@ std::vector<CDialog*>& Stack() {
 
 } // namespace
 
-void CDialogStack::Push(CDialog* pDialog) { Stack().push_back(pDialog); }
+void CDialogStack::Push(CDialog* pDialog) {
+    Stack().push_back(pDialog);
+}
 
 void CDialogStack::Pop() {
     if (!Stack().empty())
         Stack().pop_back();
 }
 
-bool CDialogStack::IsEmpty() { return Stack().empty(); }
+bool CDialogStack::IsEmpty() {
+    return Stack().empty();
+}
 
-CDialog* CDialogStack::Top() { return Stack().empty() ? nullptr : Stack().back(); }
+CDialog* CDialogStack::Top() {
+    return Stack().empty() ? nullptr : Stack().back();
+}
 
-const std::vector<CDialog*>& CDialogStack::All() { return Stack(); }
+const std::vector<CDialog*>& CDialogStack::All() {
+    return Stack();
+}

@@ -29,10 +29,10 @@ ImVec2 TextSizeDlu(const std::string& strText) {
             nLongest = std::max(nLongest, ++nCurrent);
         }
     }
-    const float fWidthPx = std::min(static_cast<float>(nLongest) * 7.0f,
-                                    DluToPixelsX(MaxTextWidthDlu));
-    const size_t nWrapped =
-        nLines + static_cast<size_t>(static_cast<float>(nLongest) * 7.0f / DluToPixelsX(MaxTextWidthDlu));
+    const float fWidthPx =
+        std::min(static_cast<float>(nLongest) * 7.0f, DluToPixelsX(MaxTextWidthDlu));
+    const size_t nWrapped = nLines + static_cast<size_t>(static_cast<float>(nLongest) * 7.0f /
+                                                         DluToPixelsX(MaxTextWidthDlu));
     return ImVec2(fWidthPx / 1.5f, static_cast<float>(nWrapped) * 15.0f / 1.625f);
 }
 
@@ -52,7 +52,8 @@ void DrawIcon(MessageIcon icon, ImVec2 topLeft, float fSize) {
     const char* pszGlyph = icon == MessageIcon::Information ? "i" : "!";
     switch (icon) {
     case MessageIcon::Warning:
-        pDraw->AddTriangleFilled(ImVec2(centre.x, topLeft.y), ImVec2(topLeft.x + fSize, topLeft.y + fSize),
+        pDraw->AddTriangleFilled(ImVec2(centre.x, topLeft.y),
+                                 ImVec2(topLeft.x + fSize, topLeft.y + fSize),
                                  ImVec2(topLeft.x, topLeft.y + fSize), IM_COL32(240, 190, 30, 255));
         break;
     case MessageIcon::Error:
@@ -64,7 +65,8 @@ void DrawIcon(MessageIcon icon, ImVec2 topLeft, float fSize) {
     }
     const ImVec2 glyph = ImGui::CalcTextSize(pszGlyph);
     pDraw->AddText(ImVec2(centre.x - glyph.x / 2, centre.y - glyph.y / 2 + fSize * 0.08f),
-                   icon == MessageIcon::Warning ? IM_COL32(40, 30, 0, 255) : IM_COL32_WHITE, pszGlyph);
+                   icon == MessageIcon::Warning ? IM_COL32(40, 30, 0, 255) : IM_COL32_WHITE,
+                   pszGlyph);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 // Values are kept as the bytes they are; the game stores UTF-8 text.
 #define SI_NO_CONVERSION
+// The packaged header keeps its template bodies behind this switch.
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
 #include <cerrno>

@@ -10,9 +10,13 @@ int64_t CSystemClock::GetPerformanceCounter() const {
     return static_cast<int64_t>(SDL_GetPerformanceCounter());
 }
 
-uint32_t CSystemClock::GetTicks() const { return SDL_GetTicks(); }
+uint32_t CSystemClock::GetTicks() const {
+    return SDL_GetTicks();
+}
 
-void CSystemClock::Sleep(int nMs) { SDL_Delay(static_cast<Uint32>(nMs > 0 ? nMs : 0)); }
+void CSystemClock::Sleep(int nMs) {
+    SDL_Delay(static_cast<Uint32>(nMs > 0 ? nMs : 0));
+}
 
 CSystemClock& CSystemClock::Instance() {
     static CSystemClock s_clock;

@@ -178,7 +178,9 @@ void CPelltorView::MoveAim(int dx, int dy) {
     WrapOffset();
 }
 
-void CPelltorView::WrapOffset() { m_offset = WrapPlayfieldOffset(m_offset); }
+void CPelltorView::WrapOffset() {
+    m_offset = WrapPlayfieldOffset(m_offset);
+}
 
 void CPelltorView::ApplyRecoil() {
     if (m_crosshair.ShotFired()) {

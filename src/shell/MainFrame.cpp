@@ -2,8 +2,6 @@
 
 #include "framework/Commands.h"
 
-#include <SDL.h>
-
 bool CMainFrame::Create() {
     // The mnemonic markers of the menu texts are dropped: ImGui's menu bar
     // has no keyboard mnemonics.
@@ -17,9 +15,7 @@ bool CMainFrame::Create() {
 void CMainFrame::RouteCommand(int nCommand) {
     if (nCommand == Command::Exit) {
         // Exit closes the window, which ends the program as the close box does.
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
+        m_window.PostQuit();
         return;
     }
     for (CCmdTarget* pTarget : m_routing)

@@ -17,9 +17,8 @@ TEST(MouseAccelTest, StepsCopyTheirRowAndOutOfRangeStepsClamp) {
         int nStored, nStep, nLevel, nThreshold1, nThreshold2;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 0},   {1, 1, 1, 10, 0}, {2, 2, 1, 7, 0},  {3, 3, 1, 4, 0},
-        {4, 4, 2, 4, 12},  {5, 5, 2, 4, 9},  {6, 6, 2, 4, 6},  {99, 6, 2, 4, 6},
-        {-3, 0, 0, 0, 0},
+        {0, 0, 0, 0, 0}, {1, 1, 1, 10, 0}, {2, 2, 1, 7, 0},  {3, 3, 1, 4, 0},  {4, 4, 2, 4, 12},
+        {5, 5, 2, 4, 9}, {6, 6, 2, 4, 6},  {99, 6, 2, 4, 6}, {-3, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         const AppSettings settings = SettingsAtStep(c.nStored);
@@ -35,9 +34,8 @@ TEST(MouseAccelTest, MovementIsDoubledPastEachThreshold) {
         int nStep, d, nMoved;
     };
     const Case cases[] = {
-        {0, 8, 8},   {0, -40, -40}, {2, 8, 16},  {2, 7, 7},   {2, -8, -16},
-        {6, 8, 32},  {6, 5, 10},    {6, 4, 4},   {6, -7, -28}, {4, 12, 24},
-        {4, 13, 52}, {1, 10, 10},   {1, 11, 22},
+        {0, 8, 8}, {0, -40, -40}, {2, 8, 16},  {2, 7, 7},   {2, -8, -16}, {6, 8, 32},  {6, 5, 10},
+        {6, 4, 4}, {6, -7, -28},  {4, 12, 24}, {4, 13, 52}, {1, 10, 10},  {1, 11, 22},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AccelerateMovement(c.d, SettingsAtStep(c.nStep)), c.nMoved)
@@ -49,8 +47,8 @@ TEST(WrapTest, EachAxisWrapsByOnePeriod) {
         Point in, out;
     };
     const Case cases[] = {
-        {{650, 10}, {10, 10}},   {{-1, -1}, {639, 479}}, {{640, 480}, {0, 0}},
-        {{639, 479}, {639, 479}}, {{0, 0}, {0, 0}},     {{-20, 500}, {620, 20}},
+        {{650, 10}, {10, 10}},    {{-1, -1}, {639, 479}}, {{640, 480}, {0, 0}},
+        {{639, 479}, {639, 479}}, {{0, 0}, {0, 0}},       {{-20, 500}, {620, 20}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WrapPlayfieldOffset(c.in), c.out) << c.in.x << "," << c.in.y;
