@@ -1,11 +1,11 @@
 #include "highscore/ServerQuery.h"
 
-QueryParams BuildFetchQuery() {
+RequestParams BuildFetchQuery() {
     return {{"game_title", "pelltor"}, {"game_author", "qv"}, {"return_type", "PLAIN"}};
 }
 
-QueryParams BuildUploadQuery(const HighScoreEntry& entry, const std::string& strStats) {
-    QueryParams params = BuildFetchQuery();
+RequestParams BuildUploadQuery(const HighScoreEntry& entry, const std::string& strStats) {
+    RequestParams params = BuildFetchQuery();
     params.push_back({"my_name", entry.m_strName});
     params.push_back({"my_score", std::to_string(entry.m_nScore)});
     params.push_back({"date", entry.m_strDate});
@@ -37,10 +37,10 @@ std::string PercentEncode(std::string_view text) {
     return strOut;
 }
 
-std::string BuildRequestUrl(const std::string& strBaseUrl, const QueryParams& params) {
+std::string BuildRequestUrl(const std::string& strBaseUrl, const RequestParams& params) {
     std::string strUrl = strBaseUrl + ScoreScriptName;
     char cSeparator = '?';
-    for (const QueryParam& param : params) {
+    for (const RequestParam& param : params) {
         strUrl += cSeparator;
         strUrl += param.m_strName;
         strUrl += '=';
