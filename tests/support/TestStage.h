@@ -19,6 +19,7 @@ public:
     SDL_Window* GetSdlWindow() const override { return m_pWindow; }
     SDL_Renderer* GetRenderer() const override { return m_pRenderer; }
     void PresentView(SDL_Texture* pTexture) override;
+    void SetGameHoldsInput(bool) override {}
 
     int GetPresentCount() const { return m_nPresents; }
 
