@@ -46,6 +46,10 @@ CTestStage::CTestStage(const CFixtureDir::PictureMaker& makePicture)
     if (!m_display.Init(*m_pViewPort, m_fixtures.GetPath())) {
         throw std::runtime_error("the display cannot load the fixture pictures");
     }
+    RestartSound();
+}
+
+void CTestStage::RestartSound() {
     if (!m_sound.Init(m_fixtures.GetPath())) {
         throw std::runtime_error("the sound system cannot load the fixture sounds");
     }

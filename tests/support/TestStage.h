@@ -43,6 +43,9 @@ public:
     CSound& GetSound() { return m_sound; }
     CTestViewPort& GetViewPort() { return *m_pViewPort; }
 
+    // Opens the sound system again, so that no slot is playing.
+    void RestartSound();
+
     // The back buffer's colour at (x, y) as 0xRRGGBB.
     uint32_t PixelAt(int x, int y) const;
 
