@@ -2,6 +2,7 @@
 
 #include "dialogs/PauseDlg.h"
 #include "framework/MessageBox.h"
+#include "framework/ViewPort.h"
 #include "game/Aim.h"
 #include "game/AppSettings.h"
 #include "game/GameHost.h"
