@@ -22,6 +22,7 @@ public:
     // Draws the texture at the top left of the window and keeps a copy of
     // the rendered pixels (XRGB8888, 640 x 480) for the test to read.
     void PresentView(SDL_Texture* pTexture) override;
+    void SetGameHoldsInput(bool /*bHolds*/) override {}
 
     int GetPresentCount() const { return m_nPresents; }
     uint32_t ShownPixel(int x, int y) const;
