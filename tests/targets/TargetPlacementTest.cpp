@@ -166,9 +166,9 @@ TEST_F(TargetPlacementTest, SpotTouchingAnObjectMovesByThatObjectsSize) {
 
 // Targets and bird of 400 x 300: any two would overlap, so at most one object
 // can stand on the playfield and every other spawn must be given up.
-FixturePicture HugeObjects(int nIndex) {
+TestSupport::IndexedPicture HugeObjects(int nIndex) {
     if (nIndex >= Picture::TargetFirst && nIndex <= Picture::Bird) {
-        return SolidPicture(400, 300, StandardPictures::ColourOf(nIndex));
+        return StandardPictures::Solid(400, 300, StandardPictures::ColourOf(nIndex));
     }
     return StandardPictures::Make(nIndex);
 }

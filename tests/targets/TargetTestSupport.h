@@ -38,7 +38,7 @@ public:
 // A stage and a manager on it, started from a fixed seed.
 class CTargetTestBase {
 protected:
-    explicit CTargetTestBase(const CFixtureDir::PictureMaker& makePicture = StandardPictures::Make)
+    explicit CTargetTestBase(const CTestStage::PictureMaker& makePicture = StandardPictures::Make)
         : m_stage(makePicture) {}
 
     void Start(unsigned nSeed) {
