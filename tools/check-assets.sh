@@ -101,7 +101,8 @@ size_within() {
 }
 
 declare -A holes
-# black_rules NAME: the GIF has a transparent (pure black) area, and no pixel
+# black_rules NAME: the GIF has a transparent (pure black) area and something
+# visible, and no pixel
 # is so nearly black (any channel set, all below 16) that it would look like
 # a hole or a dark halo next to the keyed-out black. Also counts the pure
 # black pixels that cannot be reached from the border, for no_holes.
@@ -116,6 +117,7 @@ black_rules() {
         -delete 0 -colorspace gray -format '%[fx:round(mean*w*h)] ' info:)"
     holes[$1]=$enclosed
     [ "$black" -gt 0 ] || fault "\"$1\" has no pure black, so nothing of it is transparent"
+    [ "$lit" -gt 0 ] || fault "\"$1\" is all black, so nothing of it is visible"
     [ "$lit" -eq "$bright" ] ||
         fault "\"$1\" has $((lit - bright)) nearly black pixels; visible pixels need a channel of 16 or more"
 }

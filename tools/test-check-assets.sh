@@ -76,6 +76,9 @@ breaks "a first frame off its middle" '"spl_0001.gif" is not drawn round its mid
 convert Birdlogo_00.gif Birdlogo_01.gif Birdlogo_00.gif
 breaks "an animated GIF" '"Birdlogo_00.gif" holds 2 images'
 
+convert Birdlogo_12.gif -fill black -colorize 100 Birdlogo_12.gif
+breaks "an empty animation frame" '"Birdlogo_12.gif" is all black'
+
 convert pelltor-64.png -resize 48x48 pelltor-64.png
 breaks "a wrong icon size" '"pelltor-64.png" is 48x48, not 64x64'
 

@@ -2,7 +2,7 @@
 # F runs from 0 to 14 (15 frames at 25 frames a second: 0.6 s). Every frame
 # is the same 128 x 128 square with the hit point at its centre: a jagged
 # flash that pops and vanishes, a ring of air and a burst of confetti that
-# flies out, falls a little, spins and shrinks to nothing.
+# flies out, falls a little, spins and shrinks.
 
 # A fixed pseudo-random value in [0, 1) for a piece number, the same in every awk.
 function hash(n) { h = sin(n * 12.9898 + 78.233) * 43758.5453; return h - int(h) }
@@ -37,9 +37,7 @@ BEGIN {
             out = 1 - (1 - t) ^ 2
             x = 64 + (10 + reach * out) * cos(a)
             y = 64 + (10 + reach * out) * sin(a) + 14 * t * t
-            size = (7 + 3 * hash(i + 80)) * (1 - t ^ 2.5)
-            if (size < 1.5)
-                continue
+            size = (7 + 3 * hash(i + 80)) * (1 - 0.7 * t ^ 2)
             spin = (hash(i + 120) - 0.5) * 720 * t
             fill = colour[1 + i % 8]
             if (i % 3 == 0)
