@@ -33,7 +33,10 @@ missing=()
 for tool in rsvg-convert convert sox espeak-ng; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
-if ! fc-list | grep -q 'DejaVuSans-Bold'; then missing+=("DejaVu fonts"); fi
+# the lettering uses DejaVu Sans Bold and DejaVu Serif Bold
+for font in DejaVuSans-Bold.ttf DejaVuSerif-Bold.ttf; do
+    fc-list | grep -q "$font" || missing+=("$font")
+done
 if [ ${#missing[@]} -gt 0 ]; then
     echo "missing: ${missing[*]}" >&2
     echo "install: apt-get install librsvg2-bin imagemagick sox espeak-ng fonts-dejavu-core" >&2
