@@ -11,6 +11,12 @@
 
 namespace {
 
+// The layout of the resource, grown where DejaVu Sans needs more room than
+// the 8-point dialog font it was made for: the statistics take three-digit
+// counts in both columns, and the buttons hold their whole captions.
+constexpr int DialogWidth = 284;
+constexpr float RightColumn = 144;
+
 constexpr const char* UploadedText = "Your score has been uploaded.";
 constexpr const char* UploadedCaption = "OK";
 
@@ -18,7 +24,7 @@ constexpr const char* UploadedCaption = "OK";
 
 CGameOverDlg::CGameOverDlg(CHighScoreTable& store, const GameStats& stats,
                            const ServerCredits& credits)
-    : CDialog("Game Over", 257, 182), m_store(store), m_credits(credits), m_stats(stats) {
+    : CDialog("Game Over", DialogWidth, 184), m_store(store), m_credits(credits), m_stats(stats) {
     m_details.m_nAppeared = stats.m_nAppeared;
     m_details.m_nKilled = stats.m_nKilled;
 }
@@ -33,29 +39,29 @@ void CGameOverDlg::OnInitDialog() {
 }
 
 void CGameOverDlg::DrawControls() {
-    DrawLabel("Game Over", 110, 5, 37, 8, Align::Center);
-    DrawGroupBox("Statistics", 7, 15, 243, 80);
-    DrawLabel(m_texts.m_strTargetsAppeared, 12, 29, 110, 8);
-    DrawLabel(m_texts.m_strBirdsAppeared, 124, 29, 110, 8);
-    DrawLabel(m_texts.m_strTargetsKilled, 12, 44, 110, 8);
-    DrawLabel(m_texts.m_strBirdsKilled, 124, 44, 110, 8);
-    DrawLabel(m_texts.m_strShotsFired, 12, 59, 110, 8);
-    DrawLabel(m_texts.m_strShotsWasted, 124, 59, 110, 8);
-    if (PushButton("Target Details", 12, 75, 50, 14))
+    DrawLabel("Game Over", 0, 5, DialogWidth, 8, Align::Center);
+    DrawGroupBox("Statistics", 7, 15, 270, 80);
+    DrawLabel(m_texts.m_strTargetsAppeared, 12, 29, 128, 8);
+    DrawLabel(m_texts.m_strBirdsAppeared, RightColumn, 29, 130, 8);
+    DrawLabel(m_texts.m_strTargetsKilled, 12, 44, 128, 8);
+    DrawLabel(m_texts.m_strBirdsKilled, RightColumn, 44, 130, 8);
+    DrawLabel(m_texts.m_strShotsFired, 12, 59, 128, 8);
+    DrawLabel(m_texts.m_strShotsWasted, RightColumn, 59, 130, 8);
+    if (PushButton("Target Details", 12, 75, 64, 14))
         PostAfterPaint([this] { OnTargetDetails(); });
-    DrawLabel(m_texts.m_strQuarterScores, 124, 77, 120, 8);
-    DrawLabel(m_texts.m_strTotalScore, 7, 100, 243, 8, Align::Center);
-    DrawLabel(m_texts.m_strPosition, 7, 113, 244, 16, Align::Center);
-    DrawLabel("Enter your name:", 7, 131, 54, 8);
-    if (m_editName.Draw("##name", 15, 141, 228, 14))
+    DrawLabel(m_texts.m_strQuarterScores, RightColumn, 77, 130, 8);
+    DrawLabel(m_texts.m_strTotalScore, 7, 100, 270, 8, Align::Center);
+    DrawLabel(m_texts.m_strPosition, 7, 112, 270, 16, Align::Center);
+    DrawLabel("Enter your name:", 7, 133, 70, 8);
+    if (m_editName.Draw("##name", 15, 143, 254, 14))
         OnKillFocusName();
     ImGui::BeginDisabled(!m_bUploadEnabled);
-    if (PushButton("Upload HighScore", 7, 161, 68, 14))
+    if (PushButton("Upload HighScore", 7, 163, 78, 14))
         PostAfterPaint([this] { OnUploadHighScore(); });
     ImGui::EndDisabled();
-    if (PushButton("Show HighScores", 79, 161, 68, 14))
+    if (PushButton("Show HighScores", 89, 163, 78, 14))
         PostAfterPaint([this] { OnShowHighScores(); });
-    if (PushButton("OK", 200, 161, 50, 14, true))
+    if (PushButton("OK", 227, 163, 50, 14, true))
         OnOK();
 }
 

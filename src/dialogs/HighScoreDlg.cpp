@@ -61,7 +61,7 @@ void CHighScoreDlg::DrawControls() {
     if (DrawRadioButton("Show Global HighScore (Past Month)", 7, 147, m_nList == PastMonthView))
         PostAfterPaint([this] { OnShowPastMonth(); });
     ImGui::BeginDisabled(!m_bServerControls);
-    if (PushButton("Reload HighScore", 7, 160, 68, 14))
+    if (PushButton("Reload HighScore", 7, 160, 76, 14))
         PostAfterPaint([this] { OnReload(); });
     ImGui::EndDisabled();
     if (PushButton("OK", 234, 160, 50, 14, true))

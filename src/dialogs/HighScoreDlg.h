@@ -28,6 +28,7 @@ public:
     int m_nList = -1;
 
     const CScoreListCtrl& GetListCtrl() const { return m_list; }
+    CScoreListCtrl& GetListCtrl() { return m_list; }
     const std::string& GetInfoText() const { return m_strInfo; }
 
 protected:

@@ -36,8 +36,7 @@ void CIconImage::Release() {
 void CIconImage::Draw(float x, float y, float w, float h) const {
     if (m_pTexture == nullptr)
         return;
-    ImGui::SetCursorPos(
-        ImVec2(DluToPixelsX(x), ImGui::GetCursorStartPos().y + DluToPixelsY(y)));
+    ImGui::SetCursorPos(ImVec2(DluToPixelsX(x), ImGui::GetCursorStartPos().y + DluToPixelsY(y)));
     // An icon is square: the smaller side of the box decides.
     const float fSide = std::min(DluToPixelsX(w), DluToPixelsY(h));
     ImGui::Image(static_cast<ImTextureID>(m_pTexture), ImVec2(fSide, fSide));

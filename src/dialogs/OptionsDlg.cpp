@@ -35,8 +35,7 @@ void COptionsDlg::DrawControls() {
 
 void COptionsDlg::DrawTrackbar(float x, float y, float w, float h) {
     const float fWidth = DluToPixelsX(w);
-    ImGui::SetCursorPos(
-        ImVec2(DluToPixelsX(x), ImGui::GetCursorStartPos().y + DluToPixelsY(y)));
+    ImGui::SetCursorPos(ImVec2(DluToPixelsX(x), ImGui::GetCursorStartPos().y + DluToPixelsY(y)));
     ImGui::SetNextItemWidth(fWidth);
     ImGui::SliderInt("##accel", &m_nSliderPos, MinStep, MaxStep, "",
                      ImGuiSliderFlags_AlwaysClamp | ImGuiSliderFlags_NoInput);

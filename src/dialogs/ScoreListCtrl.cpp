@@ -10,15 +10,17 @@
 namespace {
 
 constexpr ImGuiTableFlags ListFlags =
-    ImGuiTableFlags_Borders | ImGuiTableFlags_Resizable | ImGuiTableFlags_ScrollX |
-    ImGuiTableFlags_ScrollY | ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_NoSavedSettings;
+    ImGuiTableFlags_BordersOuter | ImGuiTableFlags_BordersInnerV | ImGuiTableFlags_RowBg |
+    ImGuiTableFlags_Resizable | ImGuiTableFlags_ScrollX | ImGuiTableFlags_ScrollY |
+    ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_NoSavedSettings;
 
 const std::string NoText;
 
 // Right-aligned text ends at the cell's right edge.
 void CellText(const std::string& strText, CScoreListCtrl::ColumnAlign align) {
     if (align == CScoreListCtrl::ColumnAlign::Right) {
-        const float fGap = ImGui::GetContentRegionAvail().x - ImGui::CalcTextSize(strText.c_str()).x;
+        const float fGap =
+            ImGui::GetContentRegionAvail().x - ImGui::CalcTextSize(strText.c_str()).x;
         if (fGap > 0.0f)
             ImGui::SetCursorPosX(ImGui::GetCursorPosX() + fGap);
     }
@@ -79,8 +81,7 @@ const std::string& CScoreListCtrl::GetItemText(int nRow, int nColumn) const {
 void CScoreListCtrl::Draw(float x, float y, float w, float h) {
     if (m_columns.empty())
         return;
-    ImGui::SetCursorPos(
-        ImVec2(DluToPixelsX(x), ImGui::GetCursorStartPos().y + DluToPixelsY(y)));
+    ImGui::SetCursorPos(ImVec2(DluToPixelsX(x), ImGui::GetCursorStartPos().y + DluToPixelsY(y)));
     ImGui::PushID(this);
     if (ImGui::BeginTable("list", static_cast<int>(m_columns.size()), ListFlags,
                           ImVec2(DluToPixelsX(w), DluToPixelsY(h)))) {
@@ -100,13 +101,16 @@ void CScoreListCtrl::DrawTable() {
         ImGui::TableSetupColumn(column.strHeading.c_str(), flags,
                                 static_cast<float>(column.nWidth) - fPadding);
     }
-    // A new table starts with the widths above; one that ImGui already knew
-    // (an earlier dialog at the same place) keeps its old widths unless told.
+    // The table keeps the widths it had (also from an earlier dialog at the
+    // same place, and it would fit a column's width to its contents when the
+    // column was hidden at the start): the widths set here replace them.
     for (size_t n = 0; n < m_columns.size(); ++n) {
         Column& column = m_columns[n];
-        if (column.bWidthPending && column.nWidth > 0 && !pTable->IsInitializing)
-            ImGui::TableSetColumnWidth(static_cast<int>(n),
-                                       static_cast<float>(column.nWidth) - fPadding);
+        if (column.bWidthPending && column.nWidth > 0) {
+            ImGuiTableColumn& tableColumn = pTable->Columns[static_cast<int>(n)];
+            tableColumn.WidthRequest = static_cast<float>(column.nWidth) - fPadding;
+            tableColumn.AutoFitQueue = 0;
+        }
         column.bWidthPending = false;
     }
     ImGui::TableSetupScrollFreeze(0, 1);
@@ -114,9 +118,8 @@ void CScoreListCtrl::DrawTable() {
     // The user may have dragged a column's edge.
     for (size_t n = 0; n < m_columns.size(); ++n) {
         if (m_columns[n].nWidth > 0)
-            m_columns[n].nWidth =
-                static_cast<int>(std::lround(pTable->Columns[static_cast<int>(n)].WidthRequest +
-                                             fPadding));
+            m_columns[n].nWidth = static_cast<int>(
+                std::lround(pTable->Columns[static_cast<int>(n)].WidthRequest + fPadding));
     }
     DrawRows();
 }
@@ -137,7 +140,8 @@ void CScoreListCtrl::DrawHeader() const {
             const ImVec2 min = ImGui::GetItemRectMin();
             const ImVec2 text = ImGui::CalcTextSize(column.strHeading.c_str());
             ImGui::GetWindowDrawList()->AddText(
-                ImVec2(max.x - ImGui::GetStyle().CellPadding.x - text.x, min.y + (max.y - min.y - text.y) / 2.0f),
+                ImVec2(max.x - ImGui::GetStyle().CellPadding.x - text.x,
+                       min.y + (max.y - min.y - text.y) / 2.0f),
                 ImGui::GetColorU32(ImGuiCol_Text), column.strHeading.c_str());
         }
         ImGui::PopID();

@@ -32,11 +32,9 @@ std::string CTextEdit::GetText() const {
 }
 
 bool CTextEdit::Draw(const char* pszId, float x, float y, float w, float h) {
-    ImGui::SetCursorPos(
-        ImVec2(DluToPixelsX(x), ImGui::GetCursorStartPos().y + DluToPixelsY(y)));
+    ImGui::SetCursorPos(ImVec2(DluToPixelsX(x), ImGui::GetCursorStartPos().y + DluToPixelsY(y)));
     // The frame fills the control's height, the text sits in its middle.
-    const float fPaddingY =
-        std::max(0.0f, (DluToPixelsY(h) - ImGui::GetTextLineHeight()) / 2.0f);
+    const float fPaddingY = std::max(0.0f, (DluToPixelsY(h) - ImGui::GetTextLineHeight()) / 2.0f);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
                         ImVec2(ImGui::GetStyle().FramePadding.x, fPaddingY));
     ImGui::SetNextItemWidth(DluToPixelsX(w));

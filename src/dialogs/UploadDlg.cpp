@@ -4,7 +4,9 @@
 #include "framework/Commands.h"
 #include "highscore/ScoreProof.h"
 
-CUploadDlg::CUploadDlg() : CDialog("Upload HighScore", 178, 111) {}
+// The layout of the resource, 28 units wider for the introduction's lines
+// in DejaVu Sans; the buttons and the edit keep to the right edge.
+CUploadDlg::CUploadDlg() : CDialog("Upload HighScore", 206, 111) {}
 
 void CUploadDlg::OnInitDialog() {
     m_editComment.SetText(m_strComment);
@@ -14,19 +16,19 @@ void CUploadDlg::OnInitDialog() {
 void CUploadDlg::DrawControls() {
     DrawLabel("Please make sure you're connected to the internet,\nthen press the Upload button to "
               "submit your score:",
-              7, 7, 164, 19);
-    DrawLabel("Name:", 7, 28, 22, 8);
-    DrawLabel("Score:", 7, 38, 22, 8);
-    DrawLabel("Date:", 11, 48, 18, 8);
-    DrawLabel(m_strName, 34, 28, 137, 8);
-    DrawLabel(m_strScore, 34, 38, 137, 8);
-    DrawLabel(m_strDate, 34, 48, 137, 8);
-    DrawLabel("Comment to be shown with your highscore:", 7, 63, 136, 8);
-    if (m_editComment.Draw("##comment", 14, 71, 157, 14))
+              7, 7, 192, 19);
+    DrawLabel("Name:", 7, 28, 27, 8, Align::Right);
+    DrawLabel("Score:", 7, 38, 27, 8, Align::Right);
+    DrawLabel("Date:", 7, 48, 27, 8, Align::Right);
+    DrawLabel(m_strName, 38, 28, 161, 8);
+    DrawLabel(m_strScore, 38, 38, 161, 8);
+    DrawLabel(m_strDate, 38, 48, 161, 8);
+    DrawLabel("Comment to be shown with your highscore:", 7, 63, 192, 8);
+    if (m_editComment.Draw("##comment", 14, 72, 185, 14))
         OnKillFocusComment();
-    if (PushButton("Cancel", 68, 90, 50, 14))
+    if (PushButton("Cancel", 96, 91, 50, 14))
         OnCancel();
-    if (PushButton("Upload", 121, 90, 50, 14, true))
+    if (PushButton("Upload", 149, 91, 50, 14, true))
         OnOK();
 }
 

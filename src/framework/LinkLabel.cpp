@@ -86,8 +86,7 @@ uint32_t CLinkLabel::GetTextColour() const {
 void CLinkLabel::Draw(float x, float y) {
     const std::string& strText = GetText();
     const ImVec2 size = ImGui::CalcTextSize(strText.c_str());
-    ImGui::SetCursorPos(
-        ImVec2(DluToPixelsX(x), ImGui::GetCursorStartPos().y + DluToPixelsY(y)));
+    ImGui::SetCursorPos(ImVec2(DluToPixelsX(x), ImGui::GetCursorStartPos().y + DluToPixelsY(y)));
     const ImVec2 min = ImGui::GetCursorScreenPos();
     ImGui::PushID(this);
     const bool bClicked = ImGui::InvisibleButton("link", ImVec2(size.x > 0 ? size.x : 1, size.y));

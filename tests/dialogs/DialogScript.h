@@ -28,9 +28,8 @@ public:
     CDialogScript& operator=(const CDialogScript&) = delete;
 
     template <typename TDialog> CDialogScript& Then(std::function<void(TDialog&)> fnStep) {
-        m_steps.push_back({&typeid(TDialog), [fnStep](CDialog& dialog) {
-                               fnStep(static_cast<TDialog&>(dialog));
-                           }});
+        m_steps.push_back({&typeid(TDialog),
+                           [fnStep](CDialog& dialog) { fnStep(static_cast<TDialog&>(dialog)); }});
         return *this;
     }
 

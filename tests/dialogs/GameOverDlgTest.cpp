@@ -1,6 +1,6 @@
+#include "dialogs/GameOverDlg.h"
 #include "DialogScript.h"
 #include "ScoreFixture.h"
-#include "dialogs/GameOverDlg.h"
 #include "dialogs/HighScoreDlg.h"
 #include "dialogs/TargetDetailsDlg.h"
 #include "dialogs/UploadDlg.h"
@@ -37,23 +37,23 @@ protected:
 // The name edit with its text replaced by strName: a click at its right end
 // puts the cursor after the text, which Backspace then removes.
 void ReplaceName(CGameOverDlg& dialog, const std::string& strOld, const std::string& strName) {
-    ClickControl(dialog, 15, 141, 220, 14);
+    ClickControl(dialog, 15, 143, 246, 14);
     PushKeyPress(SDL_SCANCODE_END);
     for (size_t i = 0; i < strOld.size(); ++i)
         PushKeyPress(SDL_SCANCODE_BACKSPACE);
     PushText(strName);
 }
 
-constexpr float GameOverWidth = 257;
+constexpr float GameOverWidth = 284;
 
 void ClickOk(CGameOverDlg& dialog) {
-    ClickControl(dialog, 200, 161, 50, 14);
+    ClickControl(dialog, 227, 163, 50, 14);
 }
 void ClickUpload(CGameOverDlg& dialog) {
-    ClickControl(dialog, 7, 161, 68, 14);
+    ClickControl(dialog, 7, 163, 78, 14);
 }
 void ClickShowHighScores(CGameOverDlg& dialog) {
-    ClickControl(dialog, 79, 161, 68, 14);
+    ClickControl(dialog, 89, 163, 78, 14);
 }
 
 TEST_F(GameOverDlgTest, NameIsCleanedWhenTheEditLosesTheFocusAndRenamesTheRow) {
@@ -99,8 +99,7 @@ TEST_F(GameOverDlgTest, ClosingTakesTheTypedNameCleanedAndCutToThirtyBytes) {
         CGameOverDlg dialog(m_store, MakeStats(GameScore), m_credits);
         CDialogScript script;
         script
-            .Then<CGameOverDlg>(
-                [&](CGameOverDlg& dlg) { ReplaceName(dlg, "Your Name", strTyped); })
+            .Then<CGameOverDlg>([&](CGameOverDlg& dlg) { ReplaceName(dlg, "Your Name", strTyped); })
             .Then<CGameOverDlg>([&c](CGameOverDlg& dlg) {
                 switch (c.close) {
                 case Close::Enter:
@@ -158,13 +157,12 @@ TEST_F(GameOverDlgTest, UploadSendsTheCleanedCommentThenLocksTheName) {
             // The comment edit has the focus from the start.
             PushText("a&b?c%d|e");
         })
-        .Then<CUploadDlg>([](CUploadDlg& dlg) { ClickControl(dlg, 121, 90, 50, 14); })
+        .Then<CUploadDlg>([](CUploadDlg& dlg) { ClickControl(dlg, 149, 91, 50, 14); })
         .Then<CGameOverDlg>([this](CGameOverDlg& dlg) {
             EXPECT_EQ(m_server.RequestCount(), 1);
             EXPECT_EQ(m_server.Param("comment").first, "a b c d e");
             EXPECT_EQ(m_server.Param("my_name").first, "Ann");
-            EXPECT_EQ(m_server.Param("stats").first,
-                      "3(2)3(2)3(2)3(2)3(2)3(2)3(2)3(2)3(2)4(1)40");
+            EXPECT_EQ(m_server.Param("stats").first, "3(2)3(2)3(2)3(2)3(2)3(2)3(2)3(2)3(2)4(1)40");
             ASSERT_EQ(m_messages.size(), 1u);
             EXPECT_EQ(m_messages[0].m_strText, "Your score has been uploaded.");
             EXPECT_EQ(m_messages[0].m_strCaption, "OK");
@@ -173,7 +171,7 @@ TEST_F(GameOverDlgTest, UploadSendsTheCleanedCommentThenLocksTheName) {
         })
         .Then<CGameOverDlg>([](CGameOverDlg& dlg) { ClickUpload(dlg); })
         .Then<CUploadDlg>([](CUploadDlg&) { PushText("second"); })
-        .Then<CUploadDlg>([](CUploadDlg& dlg) { ClickControl(dlg, 121, 90, 50, 14); })
+        .Then<CUploadDlg>([](CUploadDlg& dlg) { ClickControl(dlg, 149, 91, 50, 14); })
         .Then<CGameOverDlg>([](CGameOverDlg& dlg) { ClickOk(dlg); });
 
     EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -197,7 +195,7 @@ TEST_F(GameOverDlgTest, FailedUploadTellsAndKeepsTheNameOpen) {
     CDialogScript script;
     script.Then<CGameOverDlg>([](CGameOverDlg& dlg) { ClickUpload(dlg); })
         .Then<CUploadDlg>([](CUploadDlg&) { PushText("hello"); })
-        .Then<CUploadDlg>([](CUploadDlg& dlg) { ClickControl(dlg, 121, 90, 50, 14); })
+        .Then<CUploadDlg>([](CUploadDlg& dlg) { ClickControl(dlg, 149, 91, 50, 14); })
         .Then<CGameOverDlg>([this](CGameOverDlg& dlg) {
             ASSERT_EQ(m_messages.size(), 1u);
             EXPECT_EQ(m_messages[0].m_strText, ConnectionErrorText);
@@ -219,7 +217,7 @@ TEST_F(GameOverDlgTest, CancelledUploadSendsNothing) {
     CDialogScript script;
     script.Then<CGameOverDlg>([](CGameOverDlg& dlg) { ClickUpload(dlg); })
         .Then<CUploadDlg>([](CUploadDlg&) { PushText("never sent"); })
-        .Then<CUploadDlg>([](CUploadDlg& dlg) { ClickControl(dlg, 68, 90, 50, 14); })
+        .Then<CUploadDlg>([](CUploadDlg& dlg) { ClickControl(dlg, 96, 91, 50, 14); })
         .Then<CGameOverDlg>([](CGameOverDlg& dlg) { ClickOk(dlg); });
 
     EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -236,11 +234,11 @@ TEST_F(GameOverDlgTest, TargetDetailsShowTheGamesCountsEveryTime) {
     CGameOverDlg dialog(m_store, stats, m_credits);
     CDialogScript script;
     for (int nOpening = 0; nOpening < 2; ++nOpening) {
-        script.Then<CGameOverDlg>([](CGameOverDlg& dlg) { ClickControl(dlg, 12, 75, 50, 14); })
+        script.Then<CGameOverDlg>([](CGameOverDlg& dlg) { ClickControl(dlg, 12, 75, 64, 14); })
             .Then<CTargetDetailsDlg>([&stats](CTargetDetailsDlg& dlg) {
                 EXPECT_EQ(dlg.m_nAppeared, stats.m_nAppeared);
                 EXPECT_EQ(dlg.m_nKilled, stats.m_nKilled);
-                ClickControl(dlg, 164, 141, 50, 14);
+                ClickControl(dlg, 165, 141, 50, 14);
             });
     }
     script.Then<CGameOverDlg>([](CGameOverDlg& dlg) { ClickOk(dlg); });

@@ -1,6 +1,6 @@
+#include "dialogs/OptionsDlg.h"
 #include "DialogScript.h"
 #include "DialogTestWindow.h"
-#include "dialogs/OptionsDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,17 @@
 
 namespace {
 
-enum class Action { Default, ToggleX, ToggleY, SlideToSlow, SlideToFast, Ok, Cancel, CloseBox, Escape };
+enum class Action {
+    Default,
+    ToggleX,
+    ToggleY,
+    SlideToSlow,
+    SlideToFast,
+    Ok,
+    Cancel,
+    CloseBox,
+    Escape
+};
 
 struct OptionsCase {
     const char* pszName;
@@ -83,10 +93,17 @@ TEST_P(OptionsDlgTest, ControlsAndWhatTheyLeaveInTheMembers) {
 INSTANTIATE_TEST_SUITE_P(
     Options, OptionsDlgTest,
     ::testing::Values(
-        OptionsCase{"DefaultThenOk", 5, true, true, {Action::Default, Action::Ok}, IDOK, 2,
-                    false, false},
-        OptionsCase{"DefaultThenCancel", 5, true, true, {Action::Default, Action::Cancel},
-                    IDCANCEL, 5, true, true},
+        OptionsCase{
+            "DefaultThenOk", 5, true, true, {Action::Default, Action::Ok}, IDOK, 2, false, false},
+        OptionsCase{"DefaultThenCancel",
+                    5,
+                    true,
+                    true,
+                    {Action::Default, Action::Cancel},
+                    IDCANCEL,
+                    5,
+                    true,
+                    true},
         OptionsCase{"ChangesThenCloseBox",
                     3,
                     false,
@@ -96,17 +113,37 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     false,
                     true},
-        OptionsCase{"ChangesThenEscape", 1, false, false,
-                    {Action::ToggleX, Action::SlideToFast, Action::Escape}, IDCANCEL, 1, false,
+        OptionsCase{"ChangesThenEscape",
+                    1,
+                    false,
+                    false,
+                    {Action::ToggleX, Action::SlideToFast, Action::Escape},
+                    IDCANCEL,
+                    1,
+                    false,
                     false},
-        OptionsCase{"SlowestAndInvertYThenOk", 6, false, false,
-                    {Action::SlideToSlow, Action::ToggleY, Action::Ok}, IDOK, 0, false, true},
-        OptionsCase{"FastestAndInvertXThenOk", 0, false, true,
-                    {Action::SlideToFast, Action::ToggleX, Action::Ok}, IDOK, 6, true, true},
-        OptionsCase{"StepAboveTheRangeShowsAtFast", 9, true, false, {Action::Ok}, IDOK, 6, true,
-                    false},
-        OptionsCase{"StepBelowTheRangeShowsAtSlow", -3, false, false, {Action::Ok}, IDOK, 0,
-                    false, false}),
+        OptionsCase{"SlowestAndInvertYThenOk",
+                    6,
+                    false,
+                    false,
+                    {Action::SlideToSlow, Action::ToggleY, Action::Ok},
+                    IDOK,
+                    0,
+                    false,
+                    true},
+        OptionsCase{"FastestAndInvertXThenOk",
+                    0,
+                    false,
+                    true,
+                    {Action::SlideToFast, Action::ToggleX, Action::Ok},
+                    IDOK,
+                    6,
+                    true,
+                    true},
+        OptionsCase{
+            "StepAboveTheRangeShowsAtFast", 9, true, false, {Action::Ok}, IDOK, 6, true, false},
+        OptionsCase{
+            "StepBelowTheRangeShowsAtSlow", -3, false, false, {Action::Ok}, IDOK, 0, false, false}),
     [](const ::testing::TestParamInfo<OptionsCase>& info) { return info.param.pszName; });
 
 } // namespace
