@@ -1,5 +1,9 @@
 #include "app/PelltorApp.h"
 
+#include "app/Autoplayer.h"
+#include "app/ServerSettings.h"
+#include "dialogs/GameStats.h"
+#include "framework/Clock.h"
 #include "framework/ExecutableDir.h"
 #include "game/PelltorView.h"
 
@@ -32,6 +36,8 @@ void CPelltorApp::LoadSettings() {
     m_settings.m_bInvertX = m_profile.GetInt(SettingsSection, KeyInvertX, 0) != 0;
     m_settings.m_bInvertY = m_profile.GetInt(SettingsSection, KeyInvertY, 0) != 0;
     m_store.m_strPlayerName = m_profile.GetString(SettingsSection, KeyName, DefaultName);
+    m_serverSettings = ReadServerSettings(m_profile);
+    m_store.SetCgiBaseUrl(m_serverSettings.m_strCgiBaseUrl);
 }
 
 void CPelltorApp::SaveSettings() {
@@ -39,18 +45,28 @@ void CPelltorApp::SaveSettings() {
     m_profile.WriteInt(SettingsSection, KeyInvertX, m_settings.m_bInvertX ? 1 : 0);
     m_profile.WriteInt(SettingsSection, KeyInvertY, m_settings.m_bInvertY ? 1 : 0);
     m_profile.WriteString(SettingsSection, KeyName, m_store.m_strPlayerName);
+    WriteServerSettings(m_profile, m_serverSettings);
     if (!m_profile.Save())
         SDL_Log("Could not save the settings to %s", m_profile.GetPath().c_str());
 }
 
+void CPelltorApp::EnableAutoplay(int nGames, std::FILE* pReport) {
+    m_nAutoplayGames = nGames;
+    m_pAutoplayReport = pReport;
+}
+
 bool CPelltorApp::InitInstance() {
-    LoadSettings();
+    const bool bAutoplay = m_pAutoplayReport != nullptr;
+    // The built-in player plays with the default settings, whatever the
+    // player chose, so that a seed always gives the same games.
+    if (!bAutoplay)
+        LoadSettings();
     ApplyMouseAccel(m_settings);
-    if (m_strDataDir.empty())
-        m_strDataDir = GetExecutableDir();
+    m_strDataDir = GetExecutableDir();
 
     if (!m_frame.Create())
         return false;
+    m_frame.GetWindow().SetHeadless(m_bHeadless);
     m_pView = std::make_unique<CPelltorView>(*this, m_clock);
     m_frame.SetRouting({m_pView.get(), this});
     m_frame.GetWindow().SetActivationHandler(
@@ -58,10 +74,18 @@ bool CPelltorApp::InitInstance() {
     m_pView->OnInitialUpdate(m_frame.GetWindow());
 
     m_frame.GetWindow().SetIcon(m_strDataDir + "pelltor-64.png");
-    m_frame.Show();
+    if (!m_bHeadless)
+        m_frame.Show();
     // Showing the window activates it, as the first focus notice would.
     m_pView->OnActivateView(true);
-    m_store.LoadAll(m_strDataDir);
+    if (bAutoplay) {
+        m_store.SetLocalDefaults();
+        m_store.SetServerNotLoaded();
+        m_pAutoplayer = std::make_unique<CAutoplayer>(*m_pView, m_nAutoplayGames, m_pAutoplayReport);
+    } else {
+        m_store.SetProgramDir(m_strDataDir);
+        m_store.LoadAll();
+    }
     m_pView->SetState(GameState::ShowStartScreen);
     m_bQuit = !m_pView->IsReady();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
@@ -75,15 +99,30 @@ int CPelltorApp::Run() {
             ExitInstance();
             return 0;
         }
+        if (m_pAutoplayer)
+            m_pAutoplayer->BeforeTick();
         SDL_Event event;
         const int nWaitMs = m_bActive ? m_pView->GetIdleWaitMs() : -1;
-        if (window.WaitEvent(event, nWaitMs)) {
-            if (event.type == SDL_QUIT)
-                break;
-            Dispatch(event);
-        } else if (m_bActive) {
-            m_pView->Tick();
+        bool bEvent = false;
+        if (m_clock.IsVirtual() && nWaitMs != 0) {
+            // Nothing happens between events on a virtual clock: jump to
+            // the moment the next frame is due.
+            bEvent = window.WaitEvent(event, 0);
+            if (!bEvent) {
+                m_clock.Sleep(nWaitMs > 0 ? nWaitMs : 1);
+                continue;
+            }
+        } else {
+            bEvent = window.WaitEvent(event, nWaitMs);
         }
+        if (!bEvent) {
+            if (m_bActive)
+                m_pView->Tick();
+            continue;
+        }
+        if (event.type == SDL_QUIT)
+            break;
+        Dispatch(event);
     }
     ExitInstance();
     return 0;
@@ -100,8 +139,26 @@ void CPelltorApp::Dispatch(const SDL_Event& event) {
 }
 
 void CPelltorApp::ExitInstance() {
+    if (m_pAutoplayer)
+        return;
     m_store.SaveLocalFile();
     SaveSettings();
+}
+
+void CPelltorApp::SaveLocalHighScores() {
+    if (!m_pAutoplayer)
+        m_store.SaveLocalFile();
+}
+
+std::string CPelltorApp::RunGameOver(const GameStats& stats) {
+    if (m_pAutoplayer) {
+        if (!m_pAutoplayer->OnGameOver(stats))
+            m_frame.GetWindow().PostQuit();
+        return stats.m_strEnteredName;
+    }
+    CGameOverDlg dialog(m_store, stats);
+    dialog.DoModal();
+    return dialog.m_strEnteredName;
 }
 
 bool CPelltorApp::OnCommand(int nCommand) {

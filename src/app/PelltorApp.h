@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ServerSettings.h"
 #include "framework/Commands.h"
 #include "framework/Profile.h"
 #include "game/AppSettings.h"
@@ -7,9 +8,11 @@
 #include "highscore/HighScoreTable.h"
 #include "shell/MainFrame.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
+class CAutoplayer;
 class CClock;
 class CPelltorView;
 union SDL_Event;
@@ -19,6 +22,13 @@ class CPelltorApp : public CGameHost, public CCmdTarget {
 public:
     CPelltorApp(std::string strProfilePath, CClock& clock);
     ~CPelltorApp() override;
+
+    // Before InitInstance: the built-in player plays nGames games (0: until
+    // quit) with the default settings, reports each game on pReport, shows
+    // no Game Over dialog and leaves the player's files alone.
+    void EnableAutoplay(int nGames, std::FILE* pReport);
+    // Before InitInstance: a window that is never shown or painted.
+    void EnableHeadless() { m_bHeadless = true; }
 
     // Start-up; false when the window cannot be created.
     bool InitInstance();
@@ -33,10 +43,10 @@ public:
     CHighScoreTable& GetStore() override { return m_store; }
     const std::string& GetDataDir() const override { return m_strDataDir; }
     bool OnCommand(int nCommand) override;
+    std::string RunGameOver(const GameStats& stats) override;
+    void SaveLocalHighScores() override;
 
     CPelltorView* GetGameView() const { return m_pView.get(); }
-    AppSettings& GetMutableSettings() { return m_settings; }
-    void SetDataDir(std::string strDataDir) { m_strDataDir = std::move(strDataDir); }
 
 private:
     void LoadSettings();
@@ -48,6 +58,7 @@ private:
 
     CHighScoreTable m_store;
     AppSettings m_settings;
+    ServerSettings m_serverSettings;
     std::string m_strDataDir;
     bool m_bActive = false;
     bool m_bQuit = false;
@@ -55,4 +66,8 @@ private:
     CClock& m_clock;
     CMainFrame m_frame;
     std::unique_ptr<CPelltorView> m_pView;
+    std::unique_ptr<CAutoplayer> m_pAutoplayer;
+    int m_nAutoplayGames = 0;
+    std::FILE* m_pAutoplayReport = nullptr;
+    bool m_bHeadless = false;
 };

@@ -183,7 +183,7 @@ void CAppWindow::HandleEvent(const SDL_Event& event) {
     }
     // While the game holds the mouse, keys and mouse belong to the game, and
     // the menu bar must not react to them.
-    if (SDL_GetRelativeMouseMode())
+    if (IsInputForGame())
         return;
     FeedMousePosition(event);
     ImGui_ImplSDL2_ProcessEvent(&event);
@@ -201,8 +201,12 @@ void CAppWindow::FeedMousePosition(const SDL_Event& event) {
     }
 }
 
+bool CAppWindow::IsInputForGame() const {
+    return m_bGameHoldsInput && CDialogStack::IsEmpty();
+}
+
 void CAppWindow::Repaint() {
-    if (m_pRenderer == nullptr)
+    if (m_pRenderer == nullptr || m_bHeadless)
         return;
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -211,7 +215,7 @@ void CAppWindow::Repaint() {
     ImGuiIO& io = ImGui::GetIO();
     if (SDL_GetKeyboardFocus() != m_pWindow && m_fMouseX >= 0.0f)
         io.MousePos = ImVec2(m_fMouseX, m_fMouseY);
-    if (SDL_GetRelativeMouseMode())
+    if (IsInputForGame())
         io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
     ImGui::NewFrame();
 

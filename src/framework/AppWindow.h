@@ -41,6 +41,10 @@ public:
     SDL_Window* GetSdlWindow() const override { return m_pWindow; }
     SDL_Renderer* GetRenderer() const override { return m_pRenderer; }
     void PresentView(SDL_Texture* pTexture) override;
+    void SetGameHoldsInput(bool bHolds) override { m_bGameHoldsInput = bHolds; }
+
+    // A headless window is never painted: nobody can see it.
+    void SetHeadless(bool bHeadless) { m_bHeadless = bHeadless; }
 
     int GetMenuBarHeight() const { return m_nMenuBarHeight; }
 
@@ -66,6 +70,8 @@ public:
 
 private:
     void DrawMenuBar();
+    // The game holds the input unless a dialog is open over it.
+    bool IsInputForGame() const;
     void FeedMousePosition(const SDL_Event& event);
 
     SDL_Window* m_pWindow = nullptr;
@@ -76,6 +82,8 @@ private:
     int m_nMenuBarHeight = 0;
     int m_nPendingFrames = 0;
     bool m_bQuitPosted = false;
+    bool m_bGameHoldsInput = false;
+    bool m_bHeadless = false;
     float m_fMouseX = -1.0f;
     float m_fMouseY = -1.0f;
     std::vector<MenuItem> m_menu;

@@ -14,6 +14,9 @@ public:
     virtual uint32_t GetTicks() const = 0;
     // Gives the processor away for about nMs milliseconds.
     virtual void Sleep(int nMs) = 0;
+    // A virtual clock moves only when slept on: the loop sleeps on it
+    // instead of waiting for events.
+    virtual bool IsVirtual() const { return false; }
 };
 
 class CSystemClock : public CClock {

@@ -38,7 +38,7 @@ bool CCountdown::Update(int nElapsed) {
         // Set rather than added: after a stall the count goes on one step at a time.
         m_nStepLeft = StepLength;
     }
-    if (m_nCount <= 0) {
+    if (m_nCount == 0) {
         return true;
     }
     m_pDisplay->DrawDigits(x, y, std::to_string(m_nCount));

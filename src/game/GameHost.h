@@ -3,6 +3,7 @@
 #include <string>
 
 struct AppSettings;
+struct GameStats;
 class CHighScoreTable;
 
 // What the game view needs of the application that owns it.
@@ -19,4 +20,9 @@ public:
     virtual CHighScoreTable& GetStore() = 0;
     // The program directory, ending with a separator.
     virtual const std::string& GetDataDir() const = 0;
+    // Shows the finished game's statistics (the Game Over dialog) and
+    // returns the player's name as it stands afterwards.
+    virtual std::string RunGameOver(const GameStats& stats) = 0;
+    // Writes the local highscore list to its file.
+    virtual void SaveLocalHighScores() = 0;
 };

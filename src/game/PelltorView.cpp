@@ -2,6 +2,7 @@
 
 #include "dialogs/PauseDlg.h"
 #include "framework/MessageBox.h"
+#include "framework/ViewPort.h"
 #include "game/Aim.h"
 #include "game/AppSettings.h"
 #include "game/GameHost.h"
@@ -20,6 +21,7 @@ CPelltorView::CPelltorView(CGameHost& host, CClock& clock) : m_host(host), m_fra
 CPelltorView::~CPelltorView() = default;
 
 void CPelltorView::OnInitialUpdate(CViewPort& viewPort) {
+    m_pViewPort = &viewPort;
     if (!m_display.Init(viewPort, m_host.GetDataDir())) {
         ShowMessageBox("Failed to Create DirectDraw Interface.", "Pelltor", MessageIcon::Error);
         m_host.RequestQuit();
@@ -112,7 +114,12 @@ void CPelltorView::StartNewGame() {
     m_countdown.Reset();
     m_nKicksLeft = 0;
     m_frameTimer.Start(FramesPerSecond);
-    m_state = m_input.CreateMouse() ? GameState::CountingDown : GameState::ShowStartScreen;
+    if (!m_input.CreateMouse()) {
+        m_state = GameState::ShowStartScreen;
+        return;
+    }
+    m_pViewPort->SetGameHoldsInput(true);
+    m_state = GameState::CountingDown;
 }
 
 void CPelltorView::CountdownTick() {

@@ -66,6 +66,7 @@ private:
     void EndGame();
 
     CGameHost& m_host;
+    CViewPort* m_pViewPort = nullptr;
     GameState m_state = GameState::ShowStartScreen;
     bool m_bReady = false;
     CSound m_sound;

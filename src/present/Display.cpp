@@ -90,10 +90,10 @@ bool CDisplay::LoadImages(const std::string& strDataDir) {
     for (int i = 0; i < Picture::Count; ++i) {
         const PictureFile& file = g_pictureCatalog[static_cast<std::size_t>(i)];
         ImageSurface& image = m_images[static_cast<std::size_t>(i)];
-        if (LoadImageFile(strDataDir + file.pszName, image, nFormat) == nullptr)
+        if (LoadImageFile(strDataDir + file.m_pszName, image, nFormat) == nullptr)
             return false;
         // Keyed right after loading, before the next file is read.
-        if (file.bColorKey && image.SetColorKey(0) != 0)
+        if (file.m_bColorKey && image.SetColorKey(0) != 0)
             return false;
     }
     return true;

@@ -17,7 +17,7 @@ struct SDL_Texture;
 // the decoded picture it was rendered from. Black (pixel value 0) is left out
 // when a keyed picture is drawn, because the key rides on the surface.
 struct ImageSurface {
-    ImageSurface() = default;
+    ImageSurface();
     ImageSurface(const ImageSurface&) = delete;
     ImageSurface& operator=(const ImageSurface&) = delete;
     virtual ~ImageSurface();

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+ImageSurface::ImageSurface() = default;
+
 ImageSurface::~ImageSurface() {
     m_pPicture.reset();
     ReleaseSurface();

@@ -127,15 +127,15 @@ bool CPicture::LoadData(const void* pData, std::size_t nSize) {
     PictureHeader header;
     if (!ReadPictureHeader(static_cast<const uint8_t*>(pData), nSize, header))
         return false;
-    if (header.nWidth <= 0 || header.nHeight <= 0 || header.nWidth > MaxDimension ||
-        header.nHeight > MaxDimension)
+    if (header.m_nWidth <= 0 || header.m_nHeight <= 0 || header.m_nWidth > MaxDimension ||
+        header.m_nHeight > MaxDimension)
         return false;
 
     SDL_RWops* pStream = SDL_RWFromConstMem(pData, static_cast<int>(nSize));
     if (pStream == nullptr)
         return false;
     SDL_Surface* pImage =
-        header.kind == PictureKind::Gif ? IMG_LoadGIF_RW(pStream) : IMG_LoadJPG_RW(pStream);
+        header.m_kind == PictureKind::Gif ? IMG_LoadGIF_RW(pStream) : IMG_LoadJPG_RW(pStream);
     SDL_RWclose(pStream);
     if (pImage == nullptr)
         return false;

@@ -12,8 +12,8 @@ struct SDL_Surface;
 // One catalogue entry: the file beside the executable and whether its black
 // pixels are left out when it is drawn.
 struct PictureFile {
-    const char* pszName;
-    bool bColorKey;
+    const char* m_pszName;
+    bool m_bColorKey;
 };
 
 // The pictures in load order; the position is the picture index.

@@ -68,9 +68,9 @@ bool ReadGifHeader(CByteReader& reader, PictureHeader& header) {
             const uint8_t* pImage = reader.Take(9);
             if (pImage == nullptr)
                 return false;
-            header.kind = PictureKind::Gif;
-            header.nWidth = pImage[4] | (pImage[5] << 8);
-            header.nHeight = pImage[6] | (pImage[7] << 8);
+            header.m_kind = PictureKind::Gif;
+            header.m_nWidth = pImage[4] | (pImage[5] << 8);
+            header.m_nHeight = pImage[6] | (pImage[7] << 8);
             return true;
         }
     }
@@ -110,9 +110,9 @@ bool ReadJpegHeader(CByteReader& reader, PictureHeader& header) {
             const uint8_t* pFrame = reader.Take(5);
             if (pFrame == nullptr)
                 return false;
-            header.kind = PictureKind::Jpeg;
-            header.nHeight = (pFrame[1] << 8) | pFrame[2];
-            header.nWidth = (pFrame[3] << 8) | pFrame[4];
+            header.m_kind = PictureKind::Jpeg;
+            header.m_nHeight = (pFrame[1] << 8) | pFrame[2];
+            header.m_nWidth = (pFrame[3] << 8) | pFrame[4];
             return true;
         }
         if (!reader.Skip(nLength - 2))

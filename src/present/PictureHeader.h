@@ -7,9 +7,9 @@ enum class PictureKind { Unknown, Gif, Jpeg };
 
 // What a picture file says about itself before any pixel is decoded.
 struct PictureHeader {
-    PictureKind kind = PictureKind::Unknown;
-    int nWidth = 0;
-    int nHeight = 0;
+    PictureKind m_kind = PictureKind::Unknown;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
 };
 
 // Finds the kind and the pixel size of a GIF (its first image) or a JPEG

@@ -134,7 +134,7 @@ Mix_Chunk* CSound::LoadSlot(const std::string& strPath, SoundEffect& effect) {
     CWaveFile wave;
     if (!wave.Open(effect.m_strFileName))
         return nullptr;
-    const WaveFormat& fmt = *wave.GetFormat();
+    const WaveFormat fmt = *wave.GetFormat(); // kept: the wave is cleared before conversion
     if (fmt.m_nSamplesPerSec < MinSampleRate || fmt.m_nSamplesPerSec > MaxSampleRate)
         return nullptr;
 

@@ -1,0 +1,97 @@
+#include "support/StandardPictures.h"
+
+#include "present/PictureIndex.h"
+
+namespace StandardPictures {
+
+namespace {
+constexpr uint32_t BackgroundQuarters[4] = {0x102030, 0x103040, 0x104050, 0x105060};
+
+struct Size {
+    int w;
+    int h;
+};
+
+Size SizeOf(int nIndex) {
+    using namespace Picture;
+    if (nIndex == Background || nIndex == StartScreen) {
+        return {640, 480};
+    }
+    if (nIndex == Aim) {
+        return {33, 21};
+    }
+    if (nIndex >= Digit0 && nIndex < Digit0 + 10) {
+        return {16, 24};
+    }
+    if (nIndex >= SplashFirst && nIndex < SplashFirst + SplashFrames) {
+        const int f = nIndex - SplashFirst;
+        return {20 + 2 * f, 18 + 2 * f};
+    }
+    if (nIndex >= TargetFirst && nIndex < Bird) {
+        const int k = nIndex - TargetFirst;
+        return {40 + 4 * k, 50 + 3 * k};
+    }
+    if (nIndex == Bird) {
+        return {36, 22};
+    }
+    if (nIndex == TimeScale) {
+        return {200, 20};
+    }
+    if (nIndex >= BirdHitFirst && nIndex < BirdHitFirst + BirdHitFrames) {
+        const int f = nIndex - BirdHitFirst;
+        return {24 + 2 * f, 16 + 2 * f};
+    }
+    return {60, 12}; // the labels
+}
+} // namespace
+
+uint32_t ColourOf(int nIndex) {
+    const auto i = static_cast<uint32_t>(nIndex);
+    return ((40 + 3 * i) << 16) | ((220 - 3 * i) << 8) | (60 + (7 * i) % 160);
+}
+
+uint32_t BackgroundColourAt(int x, int y) {
+    return BackgroundQuarters[(x < 320 ? 0 : 1) + (y < 240 ? 0 : 2)];
+}
+
+uint32_t TimeScaleColourAt(int x) {
+    return 0xFA0007 | (static_cast<uint32_t>(x / 2 + 1) << 8);
+}
+
+FixturePicture Make(int nIndex) {
+    const Size size = SizeOf(nIndex);
+    if (nIndex == Picture::Background) {
+        FixturePicture picture;
+        picture.nWidth = size.w;
+        picture.nHeight = size.h;
+        picture.palette = {0x000000, BackgroundQuarters[0], BackgroundQuarters[1],
+                           BackgroundQuarters[2], BackgroundQuarters[3]};
+        picture.pixels.clear();
+        for (int y = 0; y < size.h; ++y) {
+            for (int x = 0; x < size.w; ++x) {
+                picture.pixels.push_back(
+                    static_cast<uint8_t>(1 + (x < 320 ? 0 : 1) + (y < 240 ? 0 : 2)));
+            }
+        }
+        return picture;
+    }
+    if (nIndex == Picture::TimeScale) {
+        FixturePicture picture;
+        picture.nWidth = size.w;
+        picture.nHeight = size.h;
+        picture.palette = {0x000000};
+        for (int x = 0; x < size.w; x += 2) {
+            picture.palette.push_back(TimeScaleColourAt(x));
+        }
+        picture.pixels.clear();
+        for (int y = 0; y < size.h; ++y) {
+            for (int x = 0; x < size.w; ++x) {
+                picture.pixels.push_back(static_cast<uint8_t>(1 + x / 2));
+            }
+        }
+        return picture;
+    }
+    return SolidPicture(size.w, size.h, ColourOf(nIndex));
+}
+
+} // namespace StandardPictures
