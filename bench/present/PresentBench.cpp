@@ -4,9 +4,9 @@
 #include "present/Display.h"
 #include "present/PictureCatalog.h"
 #include "present/Sound.h"
-#include "support/GifWriter.h"
-#include "support/TempDir.h"
-#include "support/WaveWriter.h"
+#include "present/support/GifWriter.h"
+#include "present/support/TempDir.h"
+#include "present/support/WaveWriter.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -42,6 +42,7 @@ public:
         SDL_RenderCopy(m_pRenderer, pTexture, nullptr, nullptr);
         SDL_RenderPresent(m_pRenderer);
     }
+    void SetGameHoldsInput(bool) override {}
 
 private:
     SDL_Window* m_pWindow = nullptr;

@@ -1,7 +1,7 @@
 #include "present/Input.h"
 
 #include "present/KeyCodes.h"
-#include "support/SdlSession.h"
+#include "present/support/SdlSession.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
 #include "present/PictureHeader.h"
 
-#include "support/GifWriter.h"
+#include "present/support/GifWriter.h"
 
 #include <gtest/gtest.h>
 

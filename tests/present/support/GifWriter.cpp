@@ -1,4 +1,4 @@
-#include "support/GifWriter.h"
+#include "present/support/GifWriter.h"
 
 #include <algorithm>
 
