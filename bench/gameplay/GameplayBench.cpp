@@ -8,9 +8,9 @@
 #include "present/Display.h"
 #include "present/PictureCatalog.h"
 #include "present/Sound.h"
-#include "support/GifWriter.h"
-#include "support/TempDir.h"
-#include "support/WaveWriter.h"
+#include "present/support/GifWriter.h"
+#include "present/support/TempDir.h"
+#include "present/support/WaveWriter.h"
 #include "targets/TargetManager.h"
 
 #include <SDL.h>

@@ -1,7 +1,7 @@
 #include "support/TestStage.h"
 
-#include "support/PictureSet.h"
-#include "support/WaveWriter.h"
+#include "present/support/PictureSet.h"
+#include "present/support/WaveWriter.h"
 
 #include <SDL.h>
 

@@ -2,10 +2,10 @@
 
 #include "present/Display.h"
 #include "present/Sound.h"
-#include "support/GifWriter.h"
-#include "support/SdlSession.h"
-#include "support/TempDir.h"
-#include "support/TestViewPort.h"
+#include "present/support/GifWriter.h"
+#include "present/support/SdlSession.h"
+#include "present/support/TempDir.h"
+#include "present/support/TestViewPort.h"
 
 #include <cstdint>
 #include <functional>
