@@ -31,11 +31,14 @@ bool RectsOverlap(const Rect& a, const Rect& b) {
     return a.right >= b.left && a.left <= b.right && a.bottom >= b.top && a.top <= b.bottom;
 }
 
-// Removes the records for which bRemove is true, keeping the others in order.
+// Removes the records for which removes(record) is true, keeping the others
+// in order. Every record is seen exactly once, oldest first, and removes may
+// change it or draw it; after a removal the record that moved into its place
+// is seen next.
 template <typename Record, typename Predicate>
-void RemoveWhere(std::vector<Record>& records, Predicate bRemove) {
+void RemoveWhere(std::vector<Record>& records, Predicate removes) {
     for (size_t i = 0; i < records.size();) {
-        if (bRemove(records[i])) {
+        if (removes(records[i])) {
             records.erase(records.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             ++i;
