@@ -52,31 +52,48 @@ bool CInput::Init() {
 bool CInput::CreateMouse() {
     if (m_bMouse || !m_bInitialised)
         return false;
+    // The watch sees every mouse event as it enters SDL's queue, whoever
+    // takes it out later, so the game misses nothing a dialog or ImGui reads.
+    SDL_AddEventWatch(&CInput::WatchEvent, this);
+    m_bMouse = true;
+    AcquireMouse();
+    ResetMouseState();
+    return true;
+}
+
+void CInput::AcquireMouse() {
     {
         std::lock_guard lock(m_pendingLock);
+        m_bAcquired = true;
         m_nPendingX = 0;
         m_nPendingY = 0;
         m_pendingButtons.fill(-1);
     }
-    // The watch sees every mouse event as it enters SDL's queue, whoever
-    // takes it out later, so the game misses nothing a dialog or ImGui reads.
-    SDL_AddEventWatch(&CInput::WatchEvent, this);
     // Relative mode hides the cursor and delivers raw movement. A video
     // driver without it (the headless one) still reports relative motion
     // in every event, so the game runs on without it.
     if (SDL_SetRelativeMouseMode(SDL_TRUE) != 0)
         SDL_ShowCursor(SDL_DISABLE);
-    m_bMouse = true;
-    ResetMouseState();
-    return true;
+}
+
+void CInput::UnacquireMouse() {
+    if (!m_bMouse)
+        return;
+    {
+        std::lock_guard lock(m_pendingLock);
+        if (!m_bAcquired)
+            return;
+        m_bAcquired = false;
+    }
+    SDL_SetRelativeMouseMode(SDL_FALSE);
+    SDL_ShowCursor(SDL_ENABLE);
 }
 
 void CInput::ReleaseMouse() {
     if (!m_bMouse)
         return;
+    UnacquireMouse();
     SDL_DelEventWatch(&CInput::WatchEvent, this);
-    SDL_SetRelativeMouseMode(SDL_FALSE);
-    SDL_ShowCursor(SDL_ENABLE);
     m_bMouse = false;
 }
 
@@ -93,6 +110,8 @@ int CInput::WatchEvent(void* pUserData, SDL_Event* pEvent) {
 void CInput::BufferMouseEvent(const SDL_Event& event) {
     if (event.type == SDL_MOUSEMOTION) {
         std::lock_guard lock(m_pendingLock);
+        if (!m_bAcquired)
+            return;
         m_nPendingX = std::clamp(m_nPendingX + event.motion.xrel, -PendingLimit, PendingLimit);
         m_nPendingY = std::clamp(m_nPendingY + event.motion.yrel, -PendingLimit, PendingLimit);
     } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
@@ -101,6 +120,8 @@ void CInput::BufferMouseEvent(const SDL_Event& event) {
             return;
         // Applying a button's events in order leaves the state of the last.
         std::lock_guard lock(m_pendingLock);
+        if (!m_bAcquired)
+            return;
         m_pendingButtons[static_cast<std::size_t>(nButton)] =
             event.type == SDL_MOUSEBUTTONDOWN ? 1 : 0;
     }
@@ -110,7 +131,12 @@ void CInput::ReadMouse() {
     m_mouseDelta = Point{};
     if (!m_bMouse)
         return;
-    std::lock_guard lock(m_pendingLock);
+    std::unique_lock lock(m_pendingLock);
+    if (!m_bAcquired) {
+        lock.unlock();
+        AcquireMouse();
+        return;
+    }
     m_mouseDelta = Point{ClampToInt(m_nPendingX), ClampToInt(m_nPendingY)};
     m_nPendingX = 0;
     m_nPendingY = 0;

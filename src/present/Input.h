@@ -28,6 +28,10 @@ public:
     // Takes the mouse for a game: relative movement, hidden cursor. False
     // when a mouse already exists or Init has not succeeded.
     bool CreateMouse();
+    // Hands the cursor back while the mouse still exists, for a dialog over
+    // the game; nothing is buffered until the next ReadMouse takes the mouse
+    // again (that read reports no movement).
+    void UnacquireMouse();
     void ReleaseMouse();
     void ResetMouseState();
     // Applies the mouse events that arrived since the last read: movement
@@ -45,6 +49,7 @@ public:
 private:
     static int WatchEvent(void* pUserData, SDL_Event* pEvent);
     void BufferMouseEvent(const SDL_Event& event);
+    void AcquireMouse();
 
     std::array<uint8_t, 256> m_keys{}; // bit 0x80 set: key down
     Point m_mouseDelta;
@@ -56,6 +61,7 @@ private:
     // Mouse events gathered by the event watch since the last read. The
     // watch runs on whichever thread pushes an event, hence the lock.
     std::mutex m_pendingLock;
+    bool m_bAcquired = false; // the mouse is the game's: events are buffered
     int64_t m_nPendingX = 0;
     int64_t m_nPendingY = 0;
     std::array<int8_t, ButtonCount> m_pendingButtons{-1, -1, -1,

@@ -1,6 +1,7 @@
 #include "present/PictureHeader.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -48,9 +49,111 @@ bool SkipGifSubBlocks(CByteReader& reader) {
     }
 }
 
-// The decoder allocates its pixels from the first image descriptor, so that
-// is the size that matters; bytes that start no block are passed over as
-// the decoder passes over them.
+// Reads the LZW codes of a GIF image from its data sub-blocks, least
+// significant bit first, as one stream that ends at the first empty block.
+class CGifCodeReader {
+public:
+    explicit CGifCodeReader(CByteReader& reader) : m_reader(reader) {}
+
+    // The next code of nBits bits, or -1 when the stream has ended.
+    int Read(int nBits) {
+        while (m_nBitCount < nBits) {
+            if (m_nBlockLeft == 0) {
+                uint8_t nCount = 0;
+                if (m_bEnded || !m_reader.ReadByte(nCount) || nCount == 0) {
+                    m_bEnded = true;
+                    return -1;
+                }
+                m_nBlockLeft = nCount;
+            }
+            uint8_t nByte = 0;
+            if (!m_reader.ReadByte(nByte)) {
+                m_bEnded = true;
+                return -1;
+            }
+            --m_nBlockLeft;
+            m_nBits |= static_cast<uint32_t>(nByte) << m_nBitCount;
+            m_nBitCount += 8;
+        }
+        const int nCode = static_cast<int>(m_nBits & ((1u << nBits) - 1));
+        m_nBits >>= nBits;
+        m_nBitCount -= nBits;
+        return nCode;
+    }
+
+private:
+    CByteReader& m_reader;
+    uint32_t m_nBits = 0;
+    int m_nBitCount = 0;
+    int m_nBlockLeft = 0;
+    bool m_bEnded = false;
+};
+
+// Follows the decoder's code table through the image's pixels and refuses a
+// stream that names a code the table does not hold yet. Such a code would
+// let the table refer to itself, and the decoder, which trusts the table,
+// would then run past the end of its string stack. A stream that simply
+// ends early is the decoder's to handle (it keeps what it has).
+bool IsGifPixelDataSound(CByteReader& reader, int nMinCodeSize, std::size_t nPixels) {
+    constexpr int MaxCodes = 4096;
+    const int nClear = 1 << nMinCodeSize;
+    const int nEnd = nClear + 1;
+    int nCodeSize = nMinCodeSize + 1;
+    int nNextCode = nClear + 2;
+    int nNextCodeLimit = 2 * nClear;
+    // Length of the string each code stands for; literals are one pixel.
+    std::vector<std::size_t> lengths(MaxCodes, 1);
+    CGifCodeReader codes(reader);
+
+    // After a clear code (and at the start) the decoder takes the next code
+    // as the first pixel of a fresh table, so it must be a literal.
+    std::size_t nDone = 0;
+    bool bFresh = true;
+    int nOld = 0;
+    while (nDone < nPixels) {
+        int nCode = codes.Read(nCodeSize);
+        if (bFresh) {
+            while (nCode == nClear)
+                nCode = codes.Read(nCodeSize);
+        } else if (nCode == nClear) {
+            nCodeSize = nMinCodeSize + 1;
+            nNextCode = nClear + 2;
+            nNextCodeLimit = 2 * nClear;
+            nCode = codes.Read(nCodeSize);
+            bFresh = true;
+        }
+        if (nCode < 0)
+            return true;
+        if (bFresh) {
+            if (nCode >= nClear)
+                return false;
+            bFresh = false;
+            nDone += 1;
+            nOld = nCode;
+            continue;
+        }
+        if (nCode == nEnd)
+            return true;
+        if (nCode > nNextCode)
+            return false;
+        const std::size_t nOldLength = lengths[static_cast<std::size_t>(nOld)];
+        nDone += nCode == nNextCode ? nOldLength + 1 : lengths[static_cast<std::size_t>(nCode)];
+        if (nNextCode < MaxCodes) {
+            lengths[static_cast<std::size_t>(nNextCode)] = nOldLength + 1;
+            ++nNextCode;
+            if (nNextCode >= nNextCodeLimit && nNextCodeLimit < MaxCodes) {
+                nNextCodeLimit *= 2;
+                ++nCodeSize;
+            }
+        }
+        nOld = nCode;
+    }
+    return true;
+}
+
+// The decoder allocates its pixels from the first image descriptor and
+// decodes that image only, so its size is the size that matters; bytes that
+// start no block are passed over as the decoder passes over them.
 bool ReadGifHeader(CByteReader& reader, PictureHeader& header) {
     const uint8_t* pScreen = reader.Take(7);
     if (pScreen == nullptr)
@@ -68,9 +171,20 @@ bool ReadGifHeader(CByteReader& reader, PictureHeader& header) {
             const uint8_t* pImage = reader.Take(9);
             if (pImage == nullptr)
                 return false;
+            const int nWidth = pImage[4] | (pImage[5] << 8);
+            const int nHeight = pImage[6] | (pImage[7] << 8);
+            if ((pImage[8] & 0x80) != 0 && !reader.Skip(3u * (2u << (pImage[8] & 0x07))))
+                return false;
+            // Minimum code sizes outside 2..8 belong to no GIF encoder.
+            uint8_t nMinCodeSize = 0;
+            if (!reader.ReadByte(nMinCodeSize) || nMinCodeSize < 2 || nMinCodeSize > 8)
+                return false;
+            if (!IsGifPixelDataSound(reader, nMinCodeSize,
+                                     static_cast<std::size_t>(nWidth) * nHeight))
+                return false;
             header.m_kind = PictureKind::Gif;
-            header.m_nWidth = pImage[4] | (pImage[5] << 8);
-            header.m_nHeight = pImage[6] | (pImage[7] << 8);
+            header.m_nWidth = nWidth;
+            header.m_nHeight = nHeight;
             return true;
         }
     }

@@ -13,6 +13,7 @@ struct PictureHeader {
 };
 
 // Finds the kind and the pixel size of a GIF (its first image) or a JPEG
-// (its frame header) held in memory. False when the bytes are neither or
-// end before the size is given.
+// (its frame header) held in memory. False when the bytes are neither, end
+// before the size is given, or the GIF's pixel data names codes its decoder
+// cannot know.
 bool ReadPictureHeader(const uint8_t* pData, std::size_t nSize, PictureHeader& header);

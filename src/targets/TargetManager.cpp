@@ -185,16 +185,12 @@ bool CTargetManager::PlaceTarget(Target& target) const {
             return true;
         }
         // Step right and down by the size of the object in the way (not the new
-        // object's size), wrapping once into the range of first positions.
+        // object's size), wrapping into the range of first positions. The
+        // remainder keeps the spot inside the playfield even when the object
+        // in the way is wider or taller than that range.
         const Rect rcHit = GetTargetRect(*pHit);
-        x += rcHit.Width();
-        y += rcHit.Height();
-        if (x >= nMaxX) {
-            x -= nMaxX;
-        }
-        if (y >= nMaxY) {
-            y -= nMaxY;
-        }
+        x = (x + rcHit.Width()) % nMaxX;
+        y = (y + rcHit.Height()) % nMaxY;
     }
     return false;
 }

@@ -1,10 +1,10 @@
 #include "present/Display.h"
 
 #include "present/PictureCatalog.h"
-#include "support/PictureSet.h"
-#include "support/SdlSession.h"
-#include "support/TempDir.h"
-#include "support/TestViewPort.h"
+#include "present/support/PictureSet.h"
+#include "present/support/SdlSession.h"
+#include "present/support/TempDir.h"
+#include "present/support/TestViewPort.h"
 
 #include <SDL.h>
 

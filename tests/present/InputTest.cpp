@@ -1,7 +1,7 @@
 #include "present/Input.h"
 
 #include "present/KeyCodes.h"
-#include "support/SdlSession.h"
+#include "present/support/SdlSession.h"
 
 #include <SDL.h>
 
@@ -117,6 +117,27 @@ TEST_F(InputTest, OnlyOneMouseAndOnlyWhileItExists) {
     PushMotion(1, 0);
     m_input.ReadMouse();
     EXPECT_EQ(m_input.GetMouseDelta(), (Point{1, 0}));
+    EXPECT_FALSE(m_input.IsButtonDown(0));
+}
+
+TEST_F(InputTest, UnacquiredMouseBuffersNothingUntilTheNextRead) {
+    PushButton(SDL_BUTTON_LEFT, true);
+    m_input.ReadMouse();
+    ASSERT_TRUE(m_input.IsButtonDown(0));
+
+    // Clicks and movement on a dialog over the game are not the game's.
+    m_input.UnacquireMouse();
+    PushMotion(30, 40);
+    PushButton(SDL_BUTTON_LEFT, false);
+    m_input.ReadMouse();
+    EXPECT_EQ(m_input.GetMouseDelta(), (Point{0, 0}));
+    EXPECT_TRUE(m_input.IsButtonDown(0));
+
+    // That read took the mouse again.
+    PushMotion(2, -3);
+    PushButton(SDL_BUTTON_LEFT, false);
+    m_input.ReadMouse();
+    EXPECT_EQ(m_input.GetMouseDelta(), (Point{2, -3}));
     EXPECT_FALSE(m_input.IsButtonDown(0));
 }
 

@@ -1,12 +1,16 @@
 #include "present/PictureHeader.h"
 
-#include "support/GifWriter.h"
+#include "present/support/GifWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 using TestSupport::EncodeGif;
+using TestSupport::EncodeGifCodes;
 using TestSupport::SolidPicture;
 
 namespace {
@@ -80,6 +84,53 @@ TEST(PictureHeaderTest, RefusesWhatGivesNoSize) {
         EXPECT_FALSE(ReadPictureHeader(c.bytes.data(), c.bytes.size(), header));
         EXPECT_EQ(header.m_kind, PictureKind::Unknown);
     }
+}
+
+std::vector<uint8_t> ReadDataFile(const char* pszName) {
+    std::ifstream file(std::string(PELLTOR_TEST_DATA_DIR) + pszName, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
+}
+
+TEST(PictureHeaderTest, GifCodesMustBeKnownToTheTable) {
+    // Minimum code size 8: 256 clears the table, 257 ends, 258 is the first
+    // entry the table makes.
+    struct Case {
+        const char* pszName;
+        std::vector<unsigned> codes;
+        bool bSound;
+    };
+    const Case cases[] = {
+        {"literals", {256, 1, 2, 3, 4, 257}, true},
+        {"repeated first clears", {256, 256, 1, 2, 257}, true},
+        {"entry just made", {256, 7, 258, 259, 257}, true},
+        {"stream ends early", {256, 7, 8}, true},
+        {"code beyond the table", {256, 7, 259, 257}, false},
+        {"entry after a clear", {256, 300, 1, 257}, false},
+        {"end code after a clear", {256, 1, 256, 257, 258, 257}, false},
+        {"second clear in the stream", {256, 1, 256, 256, 5, 257}, false},
+        {"clear and entry in the stream", {256, 1, 2, 256, 258, 257}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const std::vector<uint8_t> gif = EncodeGifCodes(4, 2, c.codes);
+        PictureHeader header;
+        EXPECT_EQ(ReadPictureHeader(gif.data(), gif.size(), header), c.bSound);
+    }
+}
+
+TEST(PictureHeaderTest, EncoderOutputPassesAndSelfReferenceIsRefused) {
+    // A GIF written by an image tool, whose code width grows as its table fills, and one
+    // whose codes make the decoder's table refer to itself.
+    const std::vector<uint8_t> encoded = ReadDataFile("encoder.gif");
+    ASSERT_FALSE(encoded.empty());
+    PictureHeader header;
+    ASSERT_TRUE(ReadPictureHeader(encoded.data(), encoded.size(), header));
+    EXPECT_EQ(header.m_nWidth, 64);
+    EXPECT_EQ(header.m_nHeight, 48);
+
+    const std::vector<uint8_t> selfReferring = ReadDataFile("self-referring-codes.gif");
+    ASSERT_FALSE(selfReferring.empty());
+    EXPECT_FALSE(ReadPictureHeader(selfReferring.data(), selfReferring.size(), header));
 }
 
 } // namespace

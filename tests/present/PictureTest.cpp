@@ -1,9 +1,9 @@
 #include "present/Picture.h"
 
-#include "support/GifWriter.h"
-#include "support/PictureSet.h"
-#include "support/SdlSession.h"
-#include "support/TempDir.h"
+#include "present/support/GifWriter.h"
+#include "present/support/PictureSet.h"
+#include "present/support/SdlSession.h"
+#include "present/support/TempDir.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

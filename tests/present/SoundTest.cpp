@@ -1,8 +1,8 @@
 #include "present/Sound.h"
 
-#include "support/SdlSession.h"
-#include "support/TempDir.h"
-#include "support/WaveWriter.h"
+#include "present/support/SdlSession.h"
+#include "present/support/TempDir.h"
+#include "present/support/WaveWriter.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,7 +1,7 @@
 #include "present/WaveFile.h"
 
-#include "support/TempDir.h"
-#include "support/WaveWriter.h"
+#include "present/support/TempDir.h"
+#include "present/support/WaveWriter.h"
 
 #include <gtest/gtest.h>
 

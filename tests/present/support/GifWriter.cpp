@@ -1,4 +1,4 @@
-#include "support/GifWriter.h"
+#include "present/support/GifWriter.h"
 
 #include <algorithm>
 
@@ -49,47 +49,42 @@ IndexedPicture SolidPicture(int nWidth, int nHeight, SDL_Color colour, int nHole
     return picture;
 }
 
-std::vector<uint8_t> EncodeGif(const IndexedPicture& picture) {
+namespace {
+
+// Everything up to the image data: header, 256-entry colour table, an
+// optional transparency record and the image descriptor.
+std::vector<uint8_t> GifHead(int nWidth, int nHeight, const std::vector<SDL_Color>& palette,
+                             int nTransparent) {
     std::vector<uint8_t> out = {'G', 'I', 'F', '8', '9', 'a'};
-    PutLe16(out, picture.m_nWidth);
-    PutLe16(out, picture.m_nHeight);
+    PutLe16(out, nWidth);
+    PutLe16(out, nHeight);
     out.push_back(0xF7); // global colour table of 256 entries
     out.push_back(0);
     out.push_back(0);
     for (int i = 0; i < 256; ++i) {
-        const SDL_Color colour = i < static_cast<int>(picture.m_palette.size())
-                                     ? picture.m_palette[static_cast<std::size_t>(i)]
+        const SDL_Color colour = i < static_cast<int>(palette.size())
+                                     ? palette[static_cast<std::size_t>(i)]
                                      : SDL_Color{};
         out.insert(out.end(), {colour.r, colour.g, colour.b});
     }
-    if (picture.m_nTransparent >= 0)
-        out.insert(out.end(), {0x21, 0xF9, 0x04, 0x01, 0x00, 0x00,
-                               static_cast<uint8_t>(picture.m_nTransparent), 0x00});
+    if (nTransparent >= 0)
+        out.insert(out.end(),
+                   {0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, static_cast<uint8_t>(nTransparent), 0x00});
     out.push_back(',');
     PutLe16(out, 0);
     PutLe16(out, 0);
-    PutLe16(out, picture.m_nWidth);
-    PutLe16(out, picture.m_nHeight);
+    PutLe16(out, nWidth);
+    PutLe16(out, nHeight);
     out.push_back(0);
+    return out;
+}
 
-    // Every pixel is sent as a literal 9-bit code, with a clear code before
-    // the decoder's table would grow the code width.
-    constexpr unsigned ClearCode = 256;
-    constexpr unsigned EndCode = 257;
-    constexpr int LiteralsPerClear = 254;
+// Appends 9-bit codes as data sub-blocks, then the trailer.
+void PutCodes(std::vector<uint8_t>& out, const std::vector<unsigned>& codes) {
     CBitPacker packer;
-    int nSinceClear = LiteralsPerClear;
-    for (uint8_t nIndex : picture.m_pixels) {
-        if (nSinceClear == LiteralsPerClear) {
-            packer.Put(ClearCode, 9);
-            nSinceClear = 0;
-        }
-        packer.Put(nIndex, 9);
-        ++nSinceClear;
-    }
-    packer.Put(EndCode, 9);
+    for (unsigned nCode : codes)
+        packer.Put(nCode, 9);
     const std::vector<uint8_t> data = packer.Finish();
-
     out.push_back(8); // minimum code size
     for (std::size_t nPos = 0; nPos < data.size(); nPos += 255) {
         const std::size_t nCount = std::min<std::size_t>(255, data.size() - nPos);
@@ -99,6 +94,36 @@ std::vector<uint8_t> EncodeGif(const IndexedPicture& picture) {
     }
     out.push_back(0);
     out.push_back(';');
+}
+
+} // namespace
+
+std::vector<uint8_t> EncodeGif(const IndexedPicture& picture) {
+    // Every pixel is sent as a literal 9-bit code, with a clear code before
+    // the decoder's table would grow the code width.
+    constexpr unsigned ClearCode = 256;
+    constexpr unsigned EndCode = 257;
+    constexpr int LiteralsPerClear = 254;
+    std::vector<unsigned> codes;
+    int nSinceClear = LiteralsPerClear;
+    for (uint8_t nIndex : picture.m_pixels) {
+        if (nSinceClear == LiteralsPerClear) {
+            codes.push_back(ClearCode);
+            nSinceClear = 0;
+        }
+        codes.push_back(nIndex);
+        ++nSinceClear;
+    }
+    codes.push_back(EndCode);
+    std::vector<uint8_t> out =
+        GifHead(picture.m_nWidth, picture.m_nHeight, picture.m_palette, picture.m_nTransparent);
+    PutCodes(out, codes);
+    return out;
+}
+
+std::vector<uint8_t> EncodeGifCodes(int nWidth, int nHeight, const std::vector<unsigned>& codes) {
+    std::vector<uint8_t> out = GifHead(nWidth, nHeight, {SDL_Color{0, 0, 0, 255}}, -1);
+    PutCodes(out, codes);
     return out;
 }
 

@@ -23,4 +23,8 @@ IndexedPicture SolidPicture(int nWidth, int nHeight, SDL_Color colour, int nHole
 // The bytes of a GIF89a file holding the picture.
 std::vector<uint8_t> EncodeGif(const IndexedPicture& picture);
 
+// A GIF89a file of nWidth x nHeight whose pixel data is exactly the given
+// 9-bit LZW codes (minimum code size 8: 256 clears, 257 ends).
+std::vector<uint8_t> EncodeGifCodes(int nWidth, int nHeight, const std::vector<unsigned>& codes);
+
 } // namespace TestSupport

@@ -1,7 +1,7 @@
-#include "support/PictureSet.h"
+#include "present/support/PictureSet.h"
 
 #include "present/PictureCatalog.h"
-#include "support/TempDir.h"
+#include "present/support/TempDir.h"
 
 namespace TestSupport {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/GifWriter.h"
+#include "present/support/GifWriter.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "support/SdlSession.h"
+#include "present/support/SdlSession.h"
 
 #include <SDL.h>
 

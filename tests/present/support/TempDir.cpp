@@ -1,4 +1,4 @@
-#include "support/TempDir.h"
+#include "present/support/TempDir.h"
 
 #include <cstdlib>
 #include <filesystem>

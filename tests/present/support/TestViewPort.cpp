@@ -1,4 +1,4 @@
-#include "support/TestViewPort.h"
+#include "present/support/TestViewPort.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "support/WaveWriter.h"
+#include "present/support/WaveWriter.h"
 
 namespace TestSupport {
 
