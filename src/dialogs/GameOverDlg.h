@@ -19,7 +19,9 @@ class CGameOverDlg : public CDialog {
 public:
     static constexpr size_t NameLimit = 30;
 
-    CGameOverDlg(CHighScoreTable& store, const GameStats& stats, const ServerCredits& credits);
+    // The credits are those the HighScore dialog shows when opened from here.
+    CGameOverDlg(CHighScoreTable& store, const GameStats& stats,
+                 const ServerCredits& credits = ServerCredits());
 
     // The name as the edit held it when it last lost the focus or the
     // dialog closed; the end of the game makes it the player's name.

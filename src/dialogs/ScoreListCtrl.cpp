@@ -29,8 +29,6 @@ void CellText(const std::string& strText, CScoreListCtrl::ColumnAlign align) {
 
 } // namespace
 
-CScoreListCtrl::CScoreListCtrl() = default;
-
 void CScoreListCtrl::InsertColumn(const char* pszHeading, ColumnAlign align, int nWidth) {
     m_columns.push_back({pszHeading, align, nWidth, true});
     for (std::vector<std::string>& row : m_rows)

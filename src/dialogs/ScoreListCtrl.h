@@ -11,8 +11,6 @@ class CScoreListCtrl {
 public:
     enum class ColumnAlign { Left, Right };
 
-    CScoreListCtrl();
-
     // Columns are appended; the width is the one they start with.
     void InsertColumn(const char* pszHeading, ColumnAlign align, int nWidth);
     int GetColumnWidth(int nColumn) const;

@@ -10,10 +10,10 @@
 
 namespace {
 
-class AboutDlgTest : public DialogTest {
+class AboutDlgTest : public DialogWindowTest {
 protected:
     void SetUp() override {
-        DialogTest::SetUp();
+        DialogWindowTest::SetUp();
         SetUrlOpener([this](const std::string& strUrl, std::string&) {
             m_opened.push_back(strUrl);
             return true;
@@ -21,7 +21,7 @@ protected:
     }
     void TearDown() override {
         SetUrlOpener({});
-        DialogTest::TearDown();
+        DialogWindowTest::TearDown();
     }
 
     std::vector<std::string> m_opened;

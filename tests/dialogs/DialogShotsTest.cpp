@@ -105,9 +105,11 @@ TEST_F(DialogShotsTest, EveryDialog) {
         Shoot(dialog, "highscore-local");
     }
     {
+        // The game came back as position 60: the list scrolls to it.
         m_server.SetReply(200, "name_1=Ann Lee&score_1=120&date_1=March 01, 2024&comment_1=Got the "
-                               "bird twice&time_1=1700000000&name_2=Bob&score_2=97&date_2=February "
-                               "11, 2024&PelltorInfo_1=Season 3 runs until June");
+                               "bird twice&name_2=Bob&score_2=97&date_2=February 11, 2024&"
+                               "name_60=Your Name&score_60=42&time_60=1700000000&"
+                               "PelltorInfo_1=Season 3 runs until June");
         CHighScoreDlg dialog(m_store, credits);
         dialog.m_nList = CHighScoreDlg::LocalView;
         dialog.m_nHighlightTime = GameTime;

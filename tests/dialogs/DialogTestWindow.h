@@ -17,7 +17,7 @@ struct ShownMessage {
 };
 
 // The main window the dialogs run in, and the message boxes they show.
-class DialogTest : public ::testing::Test {
+class DialogWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_window.Create("Pelltor", {{"&Start Game", Command::StartGame}}));

@@ -40,10 +40,10 @@ uint32_t UnderlineColour(const CDialog& dialog) {
     return 0;
 }
 
-class LinkLabelTest : public DialogTest {
+class LinkLabelTest : public DialogWindowTest {
 protected:
     void SetUp() override {
-        DialogTest::SetUp();
+        DialogWindowTest::SetUp();
         SetUrlOpener([this](const std::string& strUrl, std::string& strError) {
             m_opened.push_back(strUrl);
             strError = m_strFailure;
@@ -52,7 +52,7 @@ protected:
     }
     void TearDown() override {
         SetUrlOpener({});
-        DialogTest::TearDown();
+        DialogWindowTest::TearDown();
     }
 
     std::vector<std::string> m_opened;

@@ -71,7 +71,8 @@ void Perform(COptionsDlg& dialog, Action action) {
     }
 }
 
-class OptionsDlgTest : public DialogTest, public ::testing::WithParamInterface<OptionsCase> {};
+class OptionsDlgTest : public DialogWindowTest,
+                       public ::testing::WithParamInterface<OptionsCase> {};
 
 TEST_P(OptionsDlgTest, ControlsAndWhatTheyLeaveInTheMembers) {
     const OptionsCase& c = GetParam();

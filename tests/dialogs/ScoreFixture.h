@@ -8,13 +8,13 @@
 
 // A store whose local list holds the defaults and one game, and whose
 // server requests go to a stand-in score server on a loopback port.
-class ScoreDialogTest : public DialogTest {
+class ScoreDialogTest : public DialogWindowTest {
 protected:
     static constexpr uint32_t GameTime = 1700000000;
     static constexpr int GameScore = 42;
 
     void SetUp() override {
-        DialogTest::SetUp();
+        DialogWindowTest::SetUp();
         m_store.SetLocalDefaults();
         m_store.SetServerNotLoaded();
         m_store.SetCgiBaseUrl(m_server.BaseUrl());
