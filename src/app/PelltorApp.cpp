@@ -2,7 +2,12 @@
 
 #include "app/Autoplayer.h"
 #include "app/ServerSettings.h"
+#include "dialogs/AboutDlg.h"
+#include "dialogs/GameOverDlg.h"
 #include "dialogs/GameStats.h"
+#include "dialogs/HighScoreDlg.h"
+#include "dialogs/OptionsDlg.h"
+#include "dialogs/WaitDlg.h"
 #include "framework/Clock.h"
 #include "framework/ExecutableDir.h"
 #include "game/PelltorView.h"
@@ -38,6 +43,8 @@ void CPelltorApp::LoadSettings() {
     m_store.m_strPlayerName = m_profile.GetString(SettingsSection, KeyName, DefaultName);
     m_serverSettings = ReadServerSettings(m_profile);
     m_store.SetCgiBaseUrl(m_serverSettings.m_strCgiBaseUrl);
+    m_credits = ReadServerCredits(m_profile);
+    m_aboutTexts = ReadAboutTexts(m_profile);
 }
 
 void CPelltorApp::SaveSettings() {
@@ -83,6 +90,7 @@ bool CPelltorApp::InitInstance() {
         m_store.SetServerNotLoaded();
         m_pAutoplayer = std::make_unique<CAutoplayer>(*m_pView, m_nAutoplayGames, m_pAutoplayReport);
     } else {
+        m_pWaitHook = std::make_unique<CServerWaitHook>(m_store);
         m_store.SetProgramDir(m_strDataDir);
         m_store.LoadAll();
     }
@@ -156,9 +164,34 @@ std::string CPelltorApp::RunGameOver(const GameStats& stats) {
             m_frame.GetWindow().PostQuit();
         return stats.m_strEnteredName;
     }
-    CGameOverDlg dialog(m_store, stats);
+    CGameOverDlg dialog(m_store, stats, m_credits);
     dialog.DoModal();
-    return dialog.m_strEnteredName;
+    return dialog.GetEnteredName();
+}
+
+void CPelltorApp::OnHighScore() {
+    CHighScoreDlg dialog(m_store, m_credits);
+    dialog.m_nList = CHighScoreDlg::LocalView;
+    dialog.m_nHighlightTime = 0;
+    dialog.DoModal();
+}
+
+void CPelltorApp::OnOptions() {
+    COptionsDlg dialog;
+    dialog.m_nMouseAccel = m_settings.m_nMouseAccel;
+    dialog.m_bInvertX = m_settings.m_bInvertX;
+    dialog.m_bInvertY = m_settings.m_bInvertY;
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_settings.m_nMouseAccel = dialog.m_nMouseAccel;
+    m_settings.m_bInvertX = dialog.m_bInvertX;
+    m_settings.m_bInvertY = dialog.m_bInvertY;
+    ApplyMouseAccel(m_settings);
+}
+
+void CPelltorApp::OnAppAbout() {
+    CAboutDlg dialog(m_aboutTexts, m_strDataDir);
+    dialog.DoModal();
 }
 
 bool CPelltorApp::OnCommand(int nCommand) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ServerSettings.h"
+#include "dialogs/DialogSettings.h"
 #include "framework/Commands.h"
 #include "framework/Profile.h"
 #include "game/AppSettings.h"
@@ -13,6 +14,7 @@
 #include <string>
 
 class CAutoplayer;
+class CServerWaitHook;
 class CClock;
 class CPelltorView;
 union SDL_Event;
@@ -59,6 +61,8 @@ private:
     CHighScoreTable m_store;
     AppSettings m_settings;
     ServerSettings m_serverSettings;
+    ServerCredits m_credits;
+    AboutTexts m_aboutTexts;
     std::string m_strDataDir;
     bool m_bActive = false;
     bool m_bQuit = false;
@@ -66,6 +70,7 @@ private:
     CClock& m_clock;
     CMainFrame m_frame;
     std::unique_ptr<CPelltorView> m_pView;
+    std::unique_ptr<CServerWaitHook> m_pWaitHook;
     std::unique_ptr<CAutoplayer> m_pAutoplayer;
     int m_nAutoplayGames = 0;
     std::FILE* m_pAutoplayReport = nullptr;

@@ -1,3 +1,5 @@
+#include "framework/ViewPort.h"
+#include "game/AppSettings.h"
 #include "game/GameHost.h"
 #include "game/PelltorView.h"
 #include "highscore/HighScoreTable.h"
