@@ -124,6 +124,9 @@ void CPelltorView::StartNewGame() {
 
 void CPelltorView::CountdownTick() {
     m_input.ReadMouse();
+    // Clicks during the countdown fire nothing; a button still held when play
+    // starts does.
+    m_input.TakeButtonPress(0);
     if (!m_frameTimer.FrameDue())
         return;
     m_input.ReadKeyboard();
@@ -148,7 +151,9 @@ void CPelltorView::PlayingTick() {
 void CPelltorView::PlayFrame() {
     m_input.ReadKeyboard();
     m_display.SetScrollOffset(m_offset.x, m_offset.y);
-    m_crosshair.Update(m_input.IsButtonDown(0), m_offset.x, m_offset.y);
+    // A click that went down and up between two frames still fires.
+    const bool bPressed = m_input.TakeButtonPress(0);
+    m_crosshair.Update(m_input.IsButtonDown(0) || bPressed, m_offset.x, m_offset.y);
     ApplyRecoil();
     m_background.Draw();
     const int nElapsed = m_frameTimer.GetElapsed();

@@ -68,6 +68,7 @@ void CInput::AcquireMouse() {
         m_nPendingX = 0;
         m_nPendingY = 0;
         m_pendingButtons.fill(-1);
+        m_pendingPressed.fill(false);
     }
     // Relative mode hides the cursor and delivers raw movement. A video
     // driver without it (the headless one) still reports relative motion
@@ -100,6 +101,7 @@ void CInput::ReleaseMouse() {
 void CInput::ResetMouseState() {
     m_mouseDelta = Point{};
     m_buttons.fill(0);
+    m_pressed.fill(false);
 }
 
 int CInput::WatchEvent(void* pUserData, SDL_Event* pEvent) {
@@ -124,6 +126,8 @@ void CInput::BufferMouseEvent(const SDL_Event& event) {
             return;
         m_pendingButtons[static_cast<std::size_t>(nButton)] =
             event.type == SDL_MOUSEBUTTONDOWN ? 1 : 0;
+        if (event.type == SDL_MOUSEBUTTONDOWN)
+            m_pendingPressed[static_cast<std::size_t>(nButton)] = true;
     }
 }
 
@@ -144,7 +148,17 @@ void CInput::ReadMouse() {
         if (m_pendingButtons[i] >= 0)
             m_buttons[i] = static_cast<uint8_t>(m_pendingButtons[i]);
         m_pendingButtons[i] = -1;
+        m_pressed[i] = m_pressed[i] || m_pendingPressed[i];
+        m_pendingPressed[i] = false;
     }
+}
+
+bool CInput::TakeButtonPress(int nButton) {
+    if (nButton < 0 || nButton >= ButtonCount)
+        return false;
+    const bool bPressed = m_pressed[static_cast<std::size_t>(nButton)];
+    m_pressed[static_cast<std::size_t>(nButton)] = false;
+    return bPressed;
 }
 
 void CInput::ReadKeyboard() {

@@ -41,6 +41,10 @@ public:
     bool IsKeyDown(int nCode) const;
     Point GetMouseDelta() const;
     bool IsButtonDown(int nButton) const;
+    // Whether the button went down in a read since the last call, even if it
+    // came up again before the read ended; clears the mark. A click shorter
+    // than a frame is still a click.
+    bool TakeButtonPress(int nButton);
     void Release();
 
     // While set (a text field has the keyboard), ReadKeyboard reports no key down.
@@ -54,6 +58,7 @@ private:
     std::array<uint8_t, 256> m_keys{}; // bit 0x80 set: key down
     Point m_mouseDelta;
     std::array<uint8_t, ButtonCount> m_buttons{}; // 1 down, 0 up
+    std::array<bool, ButtonCount> m_pressed{};    // went down since taken
     bool m_bInitialised = false;
     bool m_bMouse = false;
     bool m_bKeyboardCaptured = false;
@@ -66,4 +71,5 @@ private:
     int64_t m_nPendingY = 0;
     std::array<int8_t, ButtonCount> m_pendingButtons{-1, -1, -1,
                                                      -1}; // -1: no event; else the last state
+    std::array<bool, ButtonCount> m_pendingPressed{};
 };
