@@ -49,7 +49,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv,
             return std::nullopt;
         }
     }
-    if (!line.m_bAutoplay && (line.m_nGames != 0 || line.m_nSeed || line.m_bHeadless || line.m_bFast)) {
+    if (!line.m_bAutoplay &&
+        (line.m_nGames != 0 || line.m_nSeed || line.m_bHeadless || line.m_bFast)) {
         strError = "--games, --seed, --headless and --fast go with --autoplay";
         return std::nullopt;
     }

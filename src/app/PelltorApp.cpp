@@ -88,7 +88,8 @@ bool CPelltorApp::InitInstance() {
     if (bAutoplay) {
         m_store.SetLocalDefaults();
         m_store.SetServerNotLoaded();
-        m_pAutoplayer = std::make_unique<CAutoplayer>(*m_pView, m_nAutoplayGames, m_pAutoplayReport);
+        m_pAutoplayer =
+            std::make_unique<CAutoplayer>(*m_pView, m_nAutoplayGames, m_pAutoplayReport);
     } else {
         m_pWaitHook = std::make_unique<CServerWaitHook>(m_store);
         m_store.SetProgramDir(m_strDataDir);

@@ -2,8 +2,8 @@
 #include "app/HighScorePrinter.h"
 #include "app/PelltorApp.h"
 #include "framework/Clock.h"
-#include "framework/VirtualClock.h"
 #include "framework/ExecutableDir.h"
+#include "framework/VirtualClock.h"
 
 #include <SDL.h>
 

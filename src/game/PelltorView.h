@@ -51,6 +51,8 @@ public:
     void MoveAim(int dx, int dy);
     void WrapOffset();
     void ApplyRecoil();
+    // Shows "Game Paused" during a game; "Quit Game" ends it.
+    void PauseGame();
 
     const CTargetManager& GetTargetManager() const { return m_targetManager; }
     const CScoreBoard& GetScoreBoard() const { return m_scoreBoard; }
@@ -62,7 +64,6 @@ private:
     void PlayingTick();
     void PlayFrame();
     void CheckPauseKeys();
-    void PauseGame();
     void EndGame();
 
     CGameHost& m_host;
