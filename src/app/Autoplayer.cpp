@@ -2,6 +2,8 @@
 
 #include "dialogs/GameStats.h"
 #include "framework/Commands.h"
+#include "game/Aim.h"
+#include "game/AppSettings.h"
 #include "game/PelltorView.h"
 
 #include <SDL.h>
@@ -27,23 +29,42 @@ int WrappedDelta(int a, int b, int nLength) {
     return d;
 }
 
+// The mouse movement (within the player's reach per frame) that moves the
+// aim closest to nWanted pixels once the game's acceleration is applied.
+int MovementFor(int nWanted, const AppSettings& settings) {
+    int nBest = 0;
+    for (int m = -MaxMovePerFrame; m <= MaxMovePerFrame; ++m)
+        if (std::abs(AccelerateMovement(m, settings) - nWanted) <
+            std::abs(AccelerateMovement(nBest, settings) - nWanted))
+            nBest = m;
+    return nBest;
+}
+
 bool Contains(const Rect& rc, Point pt) {
     return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
 }
 
 } // namespace
 
-CAutoplayer::CAutoplayer(CPelltorView& view, int nGames, std::FILE* pReport)
-    : m_view(view), m_nGames(nGames), m_pReport(pReport) {}
+CAutoplayer::CAutoplayer(CPelltorView& view, const AppSettings& settings, int nGames,
+                         std::FILE* pReport)
+    : m_view(view), m_settings(settings), m_nGames(nGames), m_pReport(pReport) {}
 
 void CAutoplayer::BeforeTick() {
     if (m_view.GetState() == GameState::WaitForStart) {
         m_view.OnStartGame();
         return;
     }
-    // Act once per frame of play: just before the pass that draws it.
-    if (m_view.GetState() == GameState::Playing && m_view.GetIdleWaitMs() == 0)
+    // Act once per frame of play: just before the pass that draws it, and
+    // not again while the events it pushed are being taken.
+    if (m_view.GetState() != GameState::Playing)
+        return;
+    if (m_view.GetIdleWaitMs() != 0) {
+        m_bActedForFrame = false;
+    } else if (!m_bActedForFrame) {
+        m_bActedForFrame = true;
         PlayFrame();
+    }
 }
 
 void CAutoplayer::PlayFrame() {
@@ -61,14 +82,14 @@ void CAutoplayer::PlayFrame() {
     if (!ChooseTarget(aim, target))
         return;
     const Point centre{(target.left + target.right) / 2, (target.top + target.bottom) / 2};
-    const int dx = std::clamp(WrappedDelta(aim.x, centre.x, CDisplay::Width), -MaxMovePerFrame,
-                              MaxMovePerFrame);
-    const int dy = std::clamp(WrappedDelta(aim.y, centre.y, CDisplay::Height), -MaxMovePerFrame,
-                              MaxMovePerFrame);
+    const AppSettings& settings = m_settings;
+    const int dx = MovementFor(WrappedDelta(aim.x, centre.x, CDisplay::Width), settings);
+    const int dy = MovementFor(WrappedDelta(aim.y, centre.y, CDisplay::Height), settings);
     if (dx != 0 || dy != 0)
         PushMotion(dx, dy);
-    const Point next{(aim.x + dx + CDisplay::Width) % CDisplay::Width,
-                     (aim.y + dy + CDisplay::Height) % CDisplay::Height};
+    const Point next{(aim.x + AccelerateMovement(dx, settings) + CDisplay::Width) % CDisplay::Width,
+                     (aim.y + AccelerateMovement(dy, settings) + CDisplay::Height) %
+                         CDisplay::Height};
     if (bMayFire && Contains(target, next) && !IsOverBird(next)) {
         PushButton(true);
         m_bButtonDown = true;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 class CPelltorView;
+struct AppSettings;
 struct GameStats;
 
 // The built-in player: starts games, moves the mouse toward a live target
@@ -14,7 +15,7 @@ struct GameStats;
 class CAutoplayer {
 public:
     // Stops the program after nGames games; 0 plays on until quit.
-    CAutoplayer(CPelltorView& view, int nGames, std::FILE* pReport);
+    CAutoplayer(CPelltorView& view, const AppSettings& settings, int nGames, std::FILE* pReport);
 
     // Called by the loop before each pass of the view: acts once per frame.
     void BeforeTick();
@@ -30,8 +31,11 @@ private:
     bool IsOverBird(Point aim) const;
 
     CPelltorView& m_view;
+    // The settings the game moves the aim with, to move it where wanted.
+    const AppSettings& m_settings;
     int m_nGames;
     int m_nGamesPlayed = 0;
     std::FILE* m_pReport;
     bool m_bButtonDown = false;
+    bool m_bActedForFrame = false;
 };

@@ -89,7 +89,7 @@ bool CPelltorApp::InitInstance() {
         m_store.SetLocalDefaults();
         m_store.SetServerNotLoaded();
         m_pAutoplayer =
-            std::make_unique<CAutoplayer>(*m_pView, m_nAutoplayGames, m_pAutoplayReport);
+            std::make_unique<CAutoplayer>(*m_pView, m_settings, m_nAutoplayGames, m_pAutoplayReport);
     } else {
         m_pWaitHook = std::make_unique<CServerWaitHook>(m_store);
         m_store.SetProgramDir(m_strDataDir);
