@@ -137,7 +137,7 @@ CFixtureDir::CFixtureDir(const PictureMaker& makePicture) {
     m_path = strTemplate;
 
     for (int i = 0; i < Picture::Count; ++i) {
-        WriteFile(m_path / g_pictureCatalog[static_cast<size_t>(i)].pszName,
+        WriteFile(m_path / g_pictureCatalog[static_cast<size_t>(i)].m_pszName,
                   EncodeGif(makePicture(i)));
     }
     const std::vector<uint8_t> wave = EncodeSilentWave(SoundMilliseconds);
