@@ -2,8 +2,8 @@
 // escape decoder against the literal pass-by-pass rule on inputs small enough
 // for the slow rule.
 #include "highscore/EscapeDecoder.h"
-#include "highscore/HighScoreTable.h"
 #include "highscore/EscapeReference.h"
+#include "highscore/HighScoreTable.h"
 
 #include <cstddef>
 #include <cstdint>

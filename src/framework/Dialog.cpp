@@ -9,12 +9,30 @@
 #include <imgui.h>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
 std::function<void(CDialog&)>& ModalFrameHook() {
     static std::function<void(CDialog&)> s_hook;
     return s_hook;
+}
+
+std::vector<std::function<void()>>& AfterPaintHandlers() {
+    static std::vector<std::function<void()>> s_handlers;
+    return s_handlers;
+}
+
+// Runs the handlers posted during the last paint, and those they post in
+// turn, repainting after each round so that their effects show.
+void RunAfterPaintHandlers(CAppWindow& window) {
+    while (!AfterPaintHandlers().empty()) {
+        const std::vector<std::function<void()>> handlers = std::move(AfterPaintHandlers());
+        AfterPaintHandlers().clear();
+        for (const std::function<void()>& fnHandler : handlers)
+            fnHandler();
+        window.Repaint();
+    }
 }
 
 // A dialog gives the mouse back to the system for as long as it is open,
@@ -45,6 +63,15 @@ CDialog::~CDialog() = default;
 
 void CDialog::SetModalFrameHook(std::function<void(CDialog&)> hook) {
     ModalFrameHook() = std::move(hook);
+}
+
+void CDialog::PostAfterPaint(std::function<void()> fnHandler) {
+    AfterPaintHandlers().push_back(std::move(fnHandler));
+}
+
+void CDialog::ClientToWindow(float fXDlu, float fYDlu, int& nX, int& nY) const {
+    nX = static_cast<int>(m_fClientLeft + DluToPixelsX(fXDlu));
+    nY = static_cast<int>(m_fClientTop + DluToPixelsY(fYDlu));
 }
 
 void CDialog::EndDialog(int nResult) {
@@ -81,6 +108,7 @@ int CDialog::DoModal() {
             }
         }
         pWindow->Repaint();
+        RunAfterPaintHandlers(*pWindow);
         if (ModalFrameHook() && !m_bEnded)
             ModalFrameHook()(*this);
     }
@@ -116,8 +144,10 @@ void CDialog::Draw(bool bLive) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
     const std::string strId =
         m_strCaption + "##dialog" + std::to_string(reinterpret_cast<uintptr_t>(this));
-    ImGui::Begin(strId.c_str(), bLive ? &bOpen : nullptr, flags);
+    ImGui::Begin(strId.c_str(), bLive && m_bCloseBox ? &bOpen : nullptr, flags);
     ImGui::PopStyleVar();
+    m_fClientLeft = ImGui::GetCursorScreenPos().x;
+    m_fClientTop = ImGui::GetCursorScreenPos().y;
     ImGui::BeginDisabled(!bLive);
     DrawControls();
     ImGui::EndDisabled();

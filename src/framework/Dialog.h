@@ -33,6 +33,15 @@ public:
     // the frame is painted. Tests drive dialogs through it.
     static void SetModalFrameHook(std::function<void(CDialog&)> hook);
 
+    // Runs fnHandler from the modal loop once the paint in progress is over.
+    // A control's handler that opens another dialog, shows a message box or
+    // contacts the server must not run while the dialogs are being painted.
+    static void PostAfterPaint(std::function<void()> fnHandler);
+
+    // The window pixel at which the point (x, y), in dialog units of the
+    // client area, was last painted.
+    void ClientToWindow(float fXDlu, float fYDlu, int& nX, int& nY) const;
+
 protected:
     // Once, when the dialog goes on the stack.
     virtual void OnInitDialog() {}
@@ -43,6 +52,8 @@ protected:
     virtual void OnCancel() { EndDialog(2); }
 
     void SetCaption(std::string strCaption) { m_strCaption = std::move(strCaption); }
+    // A window the user may not close has no close box in its title bar.
+    void SetCloseBox(bool bCloseBox) { m_bCloseBox = bCloseBox; }
 
     // Places the next ImGui item at (x, y) with width w, in dialog units.
     void PlaceControl(float x, float y, float w) const;
@@ -59,4 +70,7 @@ private:
     int m_nResult = 2;
     bool m_bEnded = false;
     bool m_bFocusPending = true;
+    bool m_bCloseBox = true;
+    float m_fClientLeft = 0.0f;
+    float m_fClientTop = 0.0f;
 };

@@ -1,6 +1,6 @@
 #include "framework/Profile.h"
 
-#include "framework/AtomicFile.h"
+#include "framework/SafeFile.h"
 
 // Values are kept as the bytes they are; the game stores UTF-8 text.
 #define SI_NO_CONVERSION
@@ -64,6 +64,9 @@ bool CProfile::Load() {
 bool CProfile::Save() const {
     std::string strData;
     if (m_pIni->Save(strData) < 0)
+        return false;
+    const size_t nSlash = m_strPath.rfind('/');
+    if (nSlash != std::string::npos && nSlash > 0 && !CreateDirectories(m_strPath.substr(0, nSlash)))
         return false;
     return WriteFileAtomically(m_strPath, strData);
 }

@@ -50,6 +50,7 @@ public:
                 QueueAround(nNode, nCode);
         }
         std::string strOut;
+        strOut.reserve(m_bytes.size());
         for (size_t nNode = m_nHead; nNode != NoNode; nNode = m_next[nNode])
             strOut += m_bytes[nNode];
         return strOut;

@@ -2,7 +2,7 @@
 
 #include "highscore/LocalFileLocation.h"
 #include "highscore/LocalListFile.h"
-#include "highscore/SafeFile.h"
+#include "framework/SafeFile.h"
 
 #include <ctime>
 #include <utility>

@@ -31,11 +31,14 @@ bool RectsOverlap(const Rect& a, const Rect& b) {
     return a.right >= b.left && a.left <= b.right && a.bottom >= b.top && a.top <= b.bottom;
 }
 
-// Removes the records for which bRemove is true, keeping the others in order.
+// Removes the records for which removes(record) is true, keeping the others
+// in order. Every record is seen exactly once, oldest first, and removes may
+// change it or draw it; after a removal the record that moved into its place
+// is seen next.
 template <typename Record, typename Predicate>
-void RemoveWhere(std::vector<Record>& records, Predicate bRemove) {
+void RemoveWhere(std::vector<Record>& records, Predicate removes) {
     for (size_t i = 0; i < records.size();) {
-        if (bRemove(records[i])) {
+        if (removes(records[i])) {
             records.erase(records.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             ++i;
@@ -185,16 +188,12 @@ bool CTargetManager::PlaceTarget(Target& target) const {
             return true;
         }
         // Step right and down by the size of the object in the way (not the new
-        // object's size), wrapping once into the range of first positions.
+        // object's size), wrapping into the range of first positions. The
+        // remainder keeps the spot inside the playfield even when the object
+        // in the way is wider or taller than that range.
         const Rect rcHit = GetTargetRect(*pHit);
-        x += rcHit.Width();
-        y += rcHit.Height();
-        if (x >= nMaxX) {
-            x -= nMaxX;
-        }
-        if (y >= nMaxY) {
-            y -= nMaxY;
-        }
+        x = (x + rcHit.Width()) % nMaxX;
+        y = (y + rcHit.Height()) % nMaxY;
     }
     return false;
 }

@@ -1,5 +1,5 @@
 #include "framework/Profile.h"
-#include "framework/AtomicFile.h"
+#include "framework/SafeFile.h"
 
 #include <gtest/gtest.h>
 

@@ -24,9 +24,8 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(m_dir.Path().empty());
         m_pScores = std::make_unique<CScoreStore>(m_dir.Path() + "scores.sqlite");
-        m_pService = std::make_unique<CScoreService>(*m_pScores, std::nullopt, [] {
-            return static_cast<int64_t>(std::time(nullptr));
-        });
+        m_pService = std::make_unique<CScoreService>(
+            *m_pScores, std::nullopt, [] { return static_cast<int64_t>(std::time(nullptr)); });
         m_pServer = std::make_unique<CScoreServer>(*m_pService, ServerSettings{},
                                                    [](const std::string&) {});
         const int nPort = m_pServer->Bind("127.0.0.1", 0);

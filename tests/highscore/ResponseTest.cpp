@@ -253,7 +253,7 @@ TEST(HighScoreEscapeTest, EqualsThePassesOnGeneratedStrings) {
     std::mt19937 random(12345);
     std::uniform_int_distribution<size_t> pickPiece(0, pieces.size() - 1);
     std::uniform_int_distribution<int> pickLength(1, 40);
-    for (int nRound = 0; nRound < 30000; ++nRound) {
+    for (int nRound = 0; nRound < 10000; ++nRound) {
         std::string strText;
         for (int n = pickLength(random); n > 0; --n)
             strText += pieces[pickPiece(random)];

@@ -7,6 +7,15 @@ namespace StandardPictures {
 namespace {
 constexpr uint32_t BackgroundQuarters[4] = {0x102030, 0x103040, 0x104050, 0x105060};
 
+SDL_Color ToSdlColor(uint32_t nColour) {
+    return {static_cast<Uint8>(nColour >> 16), static_cast<Uint8>(nColour >> 8),
+            static_cast<Uint8>(nColour), 255};
+}
+
+int QuarterOf(int x, int y) {
+    return (x < 320 ? 0 : 1) + (y < 240 ? 0 : 2);
+}
+
 struct Size {
     int w;
     int h;
@@ -43,6 +52,24 @@ Size SizeOf(int nIndex) {
     }
     return {60, 12}; // the labels
 }
+
+// A picture whose pixel (x, y) has palette entry PaletteIndex(x, y).
+template <typename Indexer>
+TestSupport::IndexedPicture Painted(Size size, std::vector<uint32_t> colours,
+                                    Indexer paletteIndex) {
+    TestSupport::IndexedPicture picture;
+    picture.m_nWidth = size.w;
+    picture.m_nHeight = size.h;
+    for (const uint32_t nColour : colours) {
+        picture.m_palette.push_back(ToSdlColor(nColour));
+    }
+    for (int y = 0; y < size.h; ++y) {
+        for (int x = 0; x < size.w; ++x) {
+            picture.m_pixels.push_back(static_cast<uint8_t>(paletteIndex(x, y)));
+        }
+    }
+    return picture;
+}
 } // namespace
 
 uint32_t ColourOf(int nIndex) {
@@ -51,47 +78,30 @@ uint32_t ColourOf(int nIndex) {
 }
 
 uint32_t BackgroundColourAt(int x, int y) {
-    return BackgroundQuarters[(x < 320 ? 0 : 1) + (y < 240 ? 0 : 2)];
+    return BackgroundQuarters[QuarterOf(x, y)];
 }
 
 uint32_t TimeScaleColourAt(int x) {
     return 0xFA0007 | (static_cast<uint32_t>(x / 2 + 1) << 8);
 }
 
-FixturePicture Make(int nIndex) {
+TestSupport::IndexedPicture Solid(int nWidth, int nHeight, uint32_t nColour) {
+    return TestSupport::SolidPicture(nWidth, nHeight, ToSdlColor(nColour));
+}
+
+TestSupport::IndexedPicture Make(int nIndex) {
     const Size size = SizeOf(nIndex);
     if (nIndex == Picture::Background) {
-        FixturePicture picture;
-        picture.nWidth = size.w;
-        picture.nHeight = size.h;
-        picture.palette = {0x000000, BackgroundQuarters[0], BackgroundQuarters[1],
-                           BackgroundQuarters[2], BackgroundQuarters[3]};
-        picture.pixels.clear();
-        for (int y = 0; y < size.h; ++y) {
-            for (int x = 0; x < size.w; ++x) {
-                picture.pixels.push_back(
-                    static_cast<uint8_t>(1 + (x < 320 ? 0 : 1) + (y < 240 ? 0 : 2)));
-            }
-        }
-        return picture;
+        return Painted(size, {BackgroundQuarters, BackgroundQuarters + 4}, QuarterOf);
     }
     if (nIndex == Picture::TimeScale) {
-        FixturePicture picture;
-        picture.nWidth = size.w;
-        picture.nHeight = size.h;
-        picture.palette = {0x000000};
+        std::vector<uint32_t> colours;
         for (int x = 0; x < size.w; x += 2) {
-            picture.palette.push_back(TimeScaleColourAt(x));
+            colours.push_back(TimeScaleColourAt(x));
         }
-        picture.pixels.clear();
-        for (int y = 0; y < size.h; ++y) {
-            for (int x = 0; x < size.w; ++x) {
-                picture.pixels.push_back(static_cast<uint8_t>(1 + x / 2));
-            }
-        }
-        return picture;
+        return Painted(size, colours, [](int x, int) { return x / 2; });
     }
-    return SolidPicture(size.w, size.h, ColourOf(nIndex));
+    return Solid(size.w, size.h, ColourOf(nIndex));
 }
 
 } // namespace StandardPictures

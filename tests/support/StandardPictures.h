@@ -1,12 +1,12 @@
 #pragma once
 
-#include "support/FixtureFiles.h"
+#include "present/support/GifWriter.h"
 
 #include <cstdint>
 
-// The fixture set most tests run on: small pictures of the game's rough
-// proportions, each with a colour of its own, so a pixel read back from the
-// back buffer tells which picture was drawn there.
+// The fixture set the game object tests run on: small pictures of the game's
+// rough proportions, each with a colour of its own, so a pixel read back from
+// the back buffer tells which picture was drawn there. Colours are 0xRRGGBB.
 namespace StandardPictures {
 
 // The one colour of picture nIndex (not for the background and the time
@@ -21,6 +21,9 @@ uint32_t BackgroundColourAt(int x, int y);
 // so the part drawn can be read back.
 uint32_t TimeScaleColourAt(int x);
 
-FixturePicture Make(int nIndex);
+// A picture of one colour, without a black hole.
+TestSupport::IndexedPicture Solid(int nWidth, int nHeight, uint32_t nColour);
+
+TestSupport::IndexedPicture Make(int nIndex);
 
 } // namespace StandardPictures

@@ -1,62 +1,48 @@
 #include "support/TestStage.h"
 
-#include "present/Picture.h"
+#include "present/support/PictureSet.h"
+#include "present/support/WaveWriter.h"
 
 #include <SDL.h>
 
+#include <map>
 #include <stdexcept>
-#include <string>
 
 namespace {
-void StartSdl() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error(std::string("SDL_Init: ") + SDL_GetError());
+constexpr const char* SoundFiles[] = {"bang.wav", "splash.wav", "aj.wav",
+                                      "end.wav",  "tick.wav",   "time.wav"};
+}
+
+CTestStage::CTestStage(const PictureMaker& makePicture) : m_session(SDL_INIT_VIDEO) {
+    std::map<int, TestSupport::IndexedPicture> pictures;
+    for (int i = 0; i < Picture::Count; ++i) {
+        pictures[i] = makePicture(i);
     }
-}
-} // namespace
+    TestSupport::WritePictureSet(m_dataDir, pictures);
 
-CTestViewPort::CTestViewPort() {
-    m_pWindow = SDL_CreateWindow("test view", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                 CDisplay::Width, CDisplay::Height, SDL_WINDOW_HIDDEN);
-    if (m_pWindow == nullptr) {
-        throw std::runtime_error(std::string("SDL_CreateWindow: ") + SDL_GetError());
+    TestSupport::WaveLayout silence;
+    silence.m_nSamplesPerSec = 8000;
+    silence.m_nBitsPerSample = 8;
+    silence.m_samples.assign(8 * SoundMilliseconds, 0x80);
+    const std::vector<uint8_t> wave = TestSupport::EncodeWave(silence);
+    for (const char* pszName : SoundFiles) {
+        m_dataDir.WriteFile(pszName, wave);
     }
-    m_pRenderer = SDL_CreateRenderer(m_pWindow, -1, SDL_RENDERER_SOFTWARE);
-    if (m_pRenderer == nullptr) {
-        SDL_DestroyWindow(m_pWindow);
-        throw std::runtime_error(std::string("SDL_CreateRenderer: ") + SDL_GetError());
-    }
-}
 
-CTestViewPort::~CTestViewPort() {
-    SDL_DestroyRenderer(m_pRenderer);
-    SDL_DestroyWindow(m_pWindow);
-}
-
-void CTestViewPort::PresentView(SDL_Texture* pTexture) {
-    SDL_RenderClear(m_pRenderer);
-    SDL_RenderCopy(m_pRenderer, pTexture, nullptr, nullptr);
-    SDL_RenderPresent(m_pRenderer);
-    ++m_nPresents;
-}
-
-CTestStage::CTestStage(const CFixtureDir::PictureMaker& makePicture)
-    : m_bSdlStarted((StartSdl(), true)), m_fixtures(makePicture),
-      m_pViewPort(std::make_unique<CTestViewPort>()) {
-    if (!m_display.Init(*m_pViewPort, m_fixtures.GetPath())) {
+    if (!m_display.Init(m_viewPort, m_dataDir.GetPath())) {
         throw std::runtime_error("the display cannot load the fixture pictures");
     }
-    if (!m_sound.Init(m_fixtures.GetPath())) {
-        throw std::runtime_error("the sound system cannot load the fixture sounds");
-    }
+    RestartSound();
 }
 
 CTestStage::~CTestStage() {
     m_sound.Release();
     m_display.Release();
-    m_pViewPort.reset();
-    if (m_bSdlStarted) {
-        SDL_Quit();
+}
+
+void CTestStage::RestartSound() {
+    if (!m_sound.Init(m_dataDir.GetPath())) {
+        throw std::runtime_error("the sound system cannot load the fixture sounds");
     }
 }
 

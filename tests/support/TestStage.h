@@ -1,55 +1,45 @@
 #pragma once
 
-#include "framework/ViewPort.h"
 #include "present/Display.h"
 #include "present/Sound.h"
-#include "support/FixtureFiles.h"
+#include "present/support/GifWriter.h"
+#include "present/support/SdlSession.h"
+#include "present/support/TempDir.h"
+#include "present/support/TestViewPort.h"
 
 #include <cstdint>
+#include <functional>
 
-// A view port over a hidden window with a software renderer, as the main
-// window would offer it; it counts the frames shown.
-class CTestViewPort : public CViewPort {
-public:
-    CTestViewPort();
-    CTestViewPort(const CTestViewPort&) = delete;
-    CTestViewPort& operator=(const CTestViewPort&) = delete;
-    ~CTestViewPort() override;
-
-    SDL_Window* GetSdlWindow() const override { return m_pWindow; }
-    SDL_Renderer* GetRenderer() const override { return m_pRenderer; }
-    void PresentView(SDL_Texture* pTexture) override;
-    void SetGameHoldsInput(bool) override {}
-
-    int GetPresentCount() const { return m_nPresents; }
-
-private:
-    SDL_Window* m_pWindow = nullptr;
-    SDL_Renderer* m_pRenderer = nullptr;
-    int m_nPresents = 0;
-};
-
-// Everything a game object needs to run for real: SDL, a view port, the
-// display with the fixture pictures loaded and the sound system with the
-// fixture sounds.
+// Everything a game object needs to run for real: SDL, a view port over a
+// hidden window, the display with fixture pictures loaded and the sound
+// system with fixture sounds, all from a temporary program directory.
 class CTestStage {
 public:
-    explicit CTestStage(const CFixtureDir::PictureMaker& makePicture);
+    using PictureMaker = std::function<TestSupport::IndexedPicture(int nIndex)>;
+
+    // Sounds last long enough that a sound started during a test is still
+    // playing when the test looks at it.
+    static constexpr int SoundMilliseconds = 5000;
+
+    explicit CTestStage(const PictureMaker& makePicture);
     CTestStage(const CTestStage&) = delete;
     CTestStage& operator=(const CTestStage&) = delete;
     virtual ~CTestStage();
 
     CDisplay& GetDisplay() { return m_display; }
     CSound& GetSound() { return m_sound; }
-    CTestViewPort& GetViewPort() { return *m_pViewPort; }
+    TestSupport::CTestViewPort& GetViewPort() { return m_viewPort; }
+
+    // Opens the sound system again, so that no slot is playing.
+    void RestartSound();
 
     // The back buffer's colour at (x, y) as 0xRRGGBB.
     uint32_t PixelAt(int x, int y) const;
 
 private:
-    bool m_bSdlStarted = false;
-    CFixtureDir m_fixtures;
-    std::unique_ptr<CTestViewPort> m_pViewPort;
+    TestSupport::CSdlSession m_session;
+    TestSupport::CTempDir m_dataDir;
+    TestSupport::CTestViewPort m_viewPort;
     CDisplay m_display;
     CSound m_sound;
 };

@@ -1,4 +1,4 @@
-#include "highscore/SafeFile.h"
+#include "framework/SafeFile.h"
 
 #include <cerrno>
 #include <fcntl.h>
