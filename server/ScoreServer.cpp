@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 #include "server/QueryText.h"
 #include "server/RequestLog.h"
@@ -88,11 +89,39 @@ int CScoreServer::Bind(const std::string& strHost, int nPort) {
 }
 
 bool CScoreServer::Run() {
-    return m_pHttp->listen_after_bind();
+    {
+        const std::lock_guard lock(m_runMutex);
+        if (m_bStopRequested)
+            return true;
+        m_bInRun = true;
+    }
+    const bool bServed = m_pHttp->listen_after_bind();
+    const std::lock_guard lock(m_runMutex);
+    m_bInRun = false;
+    return bServed;
 }
 
 void CScoreServer::Stop() {
-    m_pHttp->stop();
+    {
+        const std::lock_guard lock(m_runMutex);
+        m_bStopRequested = true;
+        if (!m_bInRun)
+            return;
+    }
+    // The HTTP layer ignores a stop that comes before its accept loop has
+    // started, so wait for that loop (or for Run to give up) first.
+    for (;;) {
+        if (m_pHttp->is_running()) {
+            m_pHttp->stop();
+            return;
+        }
+        {
+            const std::lock_guard lock(m_runMutex);
+            if (!m_bInRun)
+                return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void CScoreServer::HandleCgi(const httplib::Request& request, httplib::Response& response) {
