@@ -1,6 +1,7 @@
 #include "server/ScoreServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +26,15 @@ int64_t SteadyMicroseconds() {
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// The HTTP layer listens with a backlog of 5 connections. Under load from
+// many clients that opens one connection per request, later connection
+// attempts are then dropped and retried by the client a second later; the
+// listening socket is given the system's largest backlog instead.
+class CHttpServer : public httplib::Server {
+public:
+    void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+};
+
 void Refuse(httplib::Response& response, int nStatus, const std::string& strReason) {
     response.status = nStatus;
     response.set_content(strReason + "\n", "text/plain");
@@ -34,7 +44,7 @@ void Refuse(httplib::Response& response, int nStatus, const std::string& strReas
 
 CScoreServer::CScoreServer(CScoreService& service, const ServerSettings& settings, LogSink fnLog)
     : m_service(service), m_limiter(settings.m_nUploadLimit), m_fnLog(std::move(fnLog)),
-      m_pHttp(std::make_unique<httplib::Server>()) {
+      m_pHttp(std::make_unique<CHttpServer>()) {
     // A client that closes its connection while a reply is being written
     // must not end the process.
     std::signal(SIGPIPE, SIG_IGN);
@@ -42,6 +52,9 @@ CScoreServer::CScoreServer(CScoreService& service, const ServerSettings& setting
     const size_t nThreads = static_cast<size_t>(std::max(1, settings.m_nThreads));
     m_pHttp->new_task_queue = [nThreads] { return new httplib::ThreadPool(nThreads); };
     m_pHttp->set_keep_alive_max_count(100);
+    // Headers and body leave in separate writes; without this the second
+    // write waits for the peer's delayed acknowledgement (about 40 ms).
+    m_pHttp->set_tcp_nodelay(true);
 
     m_pHttp->set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
         t_nRequestStartUs = SteadyMicroseconds();
@@ -83,9 +96,11 @@ CScoreServer::CScoreServer(CScoreService& service, const ServerSettings& setting
 CScoreServer::~CScoreServer() = default;
 
 int CScoreServer::Bind(const std::string& strHost, int nPort) {
-    if (nPort == 0)
-        return m_pHttp->bind_to_any_port(strHost);
-    return m_pHttp->bind_to_port(strHost, nPort) ? nPort : -1;
+    const int nBound = nPort == 0 ? m_pHttp->bind_to_any_port(strHost)
+                                  : (m_pHttp->bind_to_port(strHost, nPort) ? nPort : -1);
+    if (nBound > 0)
+        static_cast<CHttpServer&>(*m_pHttp).WidenBacklog();
+    return nBound;
 }
 
 bool CScoreServer::Run() {

@@ -17,7 +17,7 @@ class CScoreService;
 
 struct ServerSettings {
     int m_nUploadLimit = 10; // uploads per minute and client address; 0: no limit
-    int m_nThreads = 32;     // connections served at the same time
+    int m_nThreads = 64;     // connections served at the same time
 };
 
 // The HTTP face of the score service: the game's CGI endpoint and the
