@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "server/BoundedSocketStream.h"
 #include "server/QueryText.h"
 #include "server/RequestLog.h"
 #include "server/ScoreService.h"
@@ -26,13 +28,44 @@ int64_t SteadyMicroseconds() {
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// The HTTP layer listens with a backlog of 5 connections. Under load from
-// many clients that opens one connection per request, later connection
-// attempts are then dropped and retried by the client a second later; the
-// listening socket is given the system's largest backlog instead.
+// Bytes one request (request line, headers and any body) may send before
+// its connection is closed: room for a query of 100 KB and more, which is
+// then refused with a reason, while each connection holds at most this much.
+constexpr size_t MaxRequestBytes = 256 * 1024;
+
+// The HTTP layer with two changes of its connection handling. It listens
+// with a backlog of 5 connections, so under load from clients that open one
+// connection per request later attempts are dropped and retried a second
+// later: the listening socket gets the system's largest backlog instead. And
+// each connection is read through CBoundedSocketStream, so no request can
+// make the server buffer more than MaxRequestBytes.
 class CHttpServer : public httplib::Server {
 public:
     void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+
+private:
+    bool process_and_close_socket(socket_t nSocket) override {
+        auto ms = [](time_t nSeconds, time_t nMicroseconds) {
+            return static_cast<int>(nSeconds * 1000 + nMicroseconds / 1000);
+        };
+        CBoundedSocketStream stream(nSocket, ms(read_timeout_sec_, read_timeout_usec_),
+                                    ms(write_timeout_sec_, write_timeout_usec_));
+        bool bServed = false;
+        // Once the server stops, a connection ends after its current request.
+        auto serving = [this] { return svr_sock_ != INVALID_SOCKET; };
+        for (size_t nLeft = keep_alive_max_count_; nLeft > 0 && serving(); --nLeft) {
+            if (!stream.WaitForRequest(ms(keep_alive_timeout_sec_, 0), serving))
+                break;
+            stream.StartRequest(MaxRequestBytes);
+            bool bClosed = false;
+            bServed = process_request(stream, nLeft == 1, bClosed, nullptr);
+            if (!bServed || bClosed)
+                break;
+        }
+        ::shutdown(nSocket, SHUT_RDWR);
+        ::close(nSocket);
+        return bServed;
+    }
 };
 
 void Refuse(httplib::Response& response, int nStatus, const std::string& strReason) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <mutex>
@@ -185,6 +189,48 @@ TEST_F(ScoreServerTest, MalformedQueriesAreRefusedWithoutStoring) {
     EXPECT_EQ(reply.m_allTime[0].m_strName, entry.m_strName);
     EXPECT_EQ(reply.m_allTime[0].m_strComment, entry.m_strComment);
     EXPECT_EQ(StoredCount(), 1);
+}
+
+// Sends one request of nBytes bytes of query on a raw connection and returns
+// everything the server answers until it closes the connection.
+std::string SendRawRequest(int nPort, size_t nBytes) {
+    const int nSocket = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(nPort));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(nSocket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(nSocket);
+        return "connect failed";
+    }
+    const std::string strRequest =
+        "GET /cgi-bin/pelltor.cgi?game_title=" + std::string(nBytes, 'x') +
+        " HTTP/1.1\r\nHost: x\r\n\r\n";
+    for (size_t nSent = 0; nSent < strRequest.size();) {
+        const ssize_t n =
+            send(nSocket, strRequest.data() + nSent, strRequest.size() - nSent, MSG_NOSIGNAL);
+        if (n <= 0)
+            break;
+        nSent += static_cast<size_t>(n);
+    }
+    // No further request follows: the server may close once it has answered.
+    shutdown(nSocket, SHUT_WR);
+    std::string strReply;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = recv(nSocket, buffer, sizeof buffer, 0)) > 0)
+        strReply.append(buffer, static_cast<size_t>(n));
+    close(nSocket);
+    return strReply;
+}
+
+TEST_F(ScoreServerTest, OversizedRequestsAreCutOffNotBuffered) {
+    // A long query is read whole and refused with its reason...
+    EXPECT_EQ(SendRawRequest(m_nPort, 100 * 1024).rfind("HTTP/1.1 400", 0), 0u);
+    // ...but past the per-request cap the server stops reading and closes
+    // the connection without an answer.
+    EXPECT_EQ(SendRawRequest(m_nPort, 4 * 1024 * 1024), "");
+    EXPECT_EQ(Fetch().m_strInfo, "0 scores this month");
 }
 
 TEST_F(ScoreServerTest, UploadsPastThePerAddressLimitGet429) {
