@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <thread>
 
@@ -78,10 +77,6 @@ void Refuse(httplib::Response& response, int nStatus, const std::string& strReas
 CScoreServer::CScoreServer(CScoreService& service, const ServerSettings& settings, LogSink fnLog)
     : m_service(service), m_limiter(settings.m_nUploadLimit), m_fnLog(std::move(fnLog)),
       m_pHttp(std::make_unique<CHttpServer>()) {
-    // A client that closes its connection while a reply is being written
-    // must not end the process.
-    std::signal(SIGPIPE, SIG_IGN);
-
     const size_t nThreads = static_cast<size_t>(std::max(1, settings.m_nThreads));
     m_pHttp->new_task_queue = [nThreads] { return new httplib::ThreadPool(nThreads); };
     m_pHttp->set_keep_alive_max_count(100);
