@@ -1,5 +1,8 @@
 #include "framework/MessageBox.h"
 
+#include "framework/AppWindow.h"
+#include "framework/MessageBoxDlg.h"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -29,6 +32,13 @@ Uint32 SdlFlags(MessageIcon icon) {
 void ShowMessageBox(const std::string& strText, const std::string& strCaption, MessageIcon icon) {
     if (Presenter()) {
         Presenter()(strText, strCaption, icon);
+        return;
+    }
+    // Once the main window is on screen the box is one of its dialogs.
+    const CAppWindow* pWindow = CAppWindow::Get();
+    if (pWindow != nullptr && pWindow->IsShown()) {
+        CMessageBoxDlg dialog(strText, strCaption, icon);
+        dialog.DoModal();
         return;
     }
     // Without a display SDL cannot show a box; standard error still tells.

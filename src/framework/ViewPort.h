@@ -17,4 +17,7 @@ public:
     // Makes pTexture (640 x 480, owned by the caller) the view's picture and
     // repaints the whole window now: view, menu bar, dialogs.
     virtual void PresentView(SDL_Texture* pTexture) = 0;
+
+    // While a game runs the mouse and keys belong to it, not to the menu.
+    virtual void SetGameHoldsInput(bool bHolds) = 0;
 };
