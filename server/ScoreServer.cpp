@@ -1,12 +1,15 @@
 #include "server/ScoreServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
+#include <thread>
 
+#include "server/BoundedSocketStream.h"
 #include "server/QueryText.h"
 #include "server/RequestLog.h"
 #include "server/ScoreService.h"
@@ -24,6 +27,46 @@ int64_t SteadyMicroseconds() {
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// Bytes one request (request line, headers and any body) may send before
+// its connection is closed: room for a query of 100 KB and more, which is
+// then refused with a reason, while each connection holds at most this much.
+constexpr size_t MaxRequestBytes = 256 * 1024;
+
+// The HTTP layer with two changes of its connection handling. It listens
+// with a backlog of 5 connections, so under load from clients that open one
+// connection per request later attempts are dropped and retried a second
+// later: the listening socket gets the system's largest backlog instead. And
+// each connection is read through CBoundedSocketStream, so no request can
+// make the server buffer more than MaxRequestBytes.
+class CHttpServer : public httplib::Server {
+public:
+    void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+
+private:
+    bool process_and_close_socket(socket_t nSocket) override {
+        auto ms = [](time_t nSeconds, time_t nMicroseconds) {
+            return static_cast<int>(nSeconds * 1000 + nMicroseconds / 1000);
+        };
+        CBoundedSocketStream stream(nSocket, ms(read_timeout_sec_, read_timeout_usec_),
+                                    ms(write_timeout_sec_, write_timeout_usec_));
+        bool bServed = false;
+        // Once the server stops, a connection ends after its current request.
+        auto serving = [this] { return svr_sock_ != INVALID_SOCKET; };
+        for (size_t nLeft = keep_alive_max_count_; nLeft > 0 && serving(); --nLeft) {
+            if (!stream.WaitForRequest(ms(keep_alive_timeout_sec_, 0), serving))
+                break;
+            stream.StartRequest(MaxRequestBytes);
+            bool bClosed = false;
+            bServed = process_request(stream, nLeft == 1, bClosed, nullptr);
+            if (!bServed || bClosed)
+                break;
+        }
+        ::shutdown(nSocket, SHUT_RDWR);
+        ::close(nSocket);
+        return bServed;
+    }
+};
+
 void Refuse(httplib::Response& response, int nStatus, const std::string& strReason) {
     response.status = nStatus;
     response.set_content(strReason + "\n", "text/plain");
@@ -33,14 +76,13 @@ void Refuse(httplib::Response& response, int nStatus, const std::string& strReas
 
 CScoreServer::CScoreServer(CScoreService& service, const ServerSettings& settings, LogSink fnLog)
     : m_service(service), m_limiter(settings.m_nUploadLimit), m_fnLog(std::move(fnLog)),
-      m_pHttp(std::make_unique<httplib::Server>()) {
-    // A client that closes its connection while a reply is being written
-    // must not end the process.
-    std::signal(SIGPIPE, SIG_IGN);
-
+      m_pHttp(std::make_unique<CHttpServer>()) {
     const size_t nThreads = static_cast<size_t>(std::max(1, settings.m_nThreads));
     m_pHttp->new_task_queue = [nThreads] { return new httplib::ThreadPool(nThreads); };
     m_pHttp->set_keep_alive_max_count(100);
+    // Headers and body leave in separate writes; without this the second
+    // write waits for the peer's delayed acknowledgement (about 40 ms).
+    m_pHttp->set_tcp_nodelay(true);
 
     m_pHttp->set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
         t_nRequestStartUs = SteadyMicroseconds();
@@ -82,17 +124,47 @@ CScoreServer::CScoreServer(CScoreService& service, const ServerSettings& setting
 CScoreServer::~CScoreServer() = default;
 
 int CScoreServer::Bind(const std::string& strHost, int nPort) {
-    if (nPort == 0)
-        return m_pHttp->bind_to_any_port(strHost);
-    return m_pHttp->bind_to_port(strHost, nPort) ? nPort : -1;
+    const int nBound = nPort == 0 ? m_pHttp->bind_to_any_port(strHost)
+                                  : (m_pHttp->bind_to_port(strHost, nPort) ? nPort : -1);
+    if (nBound > 0)
+        static_cast<CHttpServer&>(*m_pHttp).WidenBacklog();
+    return nBound;
 }
 
 bool CScoreServer::Run() {
-    return m_pHttp->listen_after_bind();
+    {
+        const std::lock_guard lock(m_runMutex);
+        if (m_bStopRequested)
+            return true;
+        m_bInRun = true;
+    }
+    const bool bServed = m_pHttp->listen_after_bind();
+    const std::lock_guard lock(m_runMutex);
+    m_bInRun = false;
+    return bServed;
 }
 
 void CScoreServer::Stop() {
-    m_pHttp->stop();
+    {
+        const std::lock_guard lock(m_runMutex);
+        m_bStopRequested = true;
+        if (!m_bInRun)
+            return;
+    }
+    // The HTTP layer ignores a stop that comes before its accept loop has
+    // started, so wait for that loop (or for Run to give up) first.
+    for (;;) {
+        if (m_pHttp->is_running()) {
+            m_pHttp->stop();
+            return;
+        }
+        {
+            const std::lock_guard lock(m_runMutex);
+            if (!m_bInRun)
+                return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void CScoreServer::HandleCgi(const httplib::Request& request, httplib::Response& response) {

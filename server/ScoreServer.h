@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "server/RateLimiter.h"
@@ -16,7 +17,7 @@ class CScoreService;
 
 struct ServerSettings {
     int m_nUploadLimit = 10; // uploads per minute and client address; 0: no limit
-    int m_nThreads = 32;     // connections served at the same time
+    int m_nThreads = 64;     // connections served at the same time
 };
 
 // The HTTP face of the score service: the game's CGI endpoint and the
@@ -35,7 +36,8 @@ public:
     int Bind(const std::string& strHost, int nPort);
     // Serves requests until Stop; false when it could not serve at all.
     bool Run();
-    // Ends Run after the requests in progress; callable from any thread.
+    // Ends Run after the requests in progress, or makes a Run that has not
+    // begun yet return at once; callable from any thread.
     void Stop();
 
 private:
@@ -47,4 +49,8 @@ private:
     CRateLimiter m_limiter;
     const LogSink m_fnLog;
     std::unique_ptr<httplib::Server> m_pHttp;
+
+    std::mutex m_runMutex; // the two flags below
+    bool m_bStopRequested = false;
+    bool m_bInRun = false;
 };

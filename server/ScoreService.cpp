@@ -59,18 +59,18 @@ CScoreService::UploadOutcome CScoreService::Submit(const ScoreEntry& entry) {
     return upload.m_outcome;
 }
 
-CScoreService::UploadOutcome CScoreService::CommitBatch(const std::vector<PendingUpload*>& batch) {
-    std::vector<StoredScore> scores;
-    scores.reserve(batch.size());
-    for (const PendingUpload* pUpload : batch)
-        scores.push_back(pUpload->m_score);
-
+CScoreService::UploadOutcome
+CScoreService::CommitBatch(const std::vector<PendingUpload*>& batch) noexcept {
     UploadOutcome outcome;
     const std::lock_guard lock(m_storeMutex);
+    std::vector<StoredScore> scores;
     try {
+        scores.reserve(batch.size());
+        for (const PendingUpload* pUpload : batch)
+            scores.push_back(pUpload->m_score);
         m_store.Insert(scores);
-    } catch (const CSqliteError& error) {
-        std::fprintf(stderr, "pelltor-scored: storing %zu scores failed: %s\n", scores.size(),
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "pelltor-scored: storing %zu scores failed: %s\n", batch.size(),
                      error.what());
         return outcome;
     }
@@ -81,7 +81,7 @@ CScoreService::UploadOutcome CScoreService::CommitBatch(const std::vector<Pendin
     }
     try {
         outcome.m_pLists = Rebuild();
-    } catch (const CSqliteError& error) {
+    } catch (const std::exception& error) {
         std::fprintf(stderr, "pelltor-scored: reading the lists failed: %s\n", error.what());
     }
     return outcome;

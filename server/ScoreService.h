@@ -48,7 +48,9 @@ private:
         UploadOutcome m_outcome;
     };
 
-    UploadOutcome CommitBatch(const std::vector<PendingUpload*>& batch);
+    // Never throws: the committing thread must always hand an outcome to
+    // the threads waiting for their uploads.
+    UploadOutcome CommitBatch(const std::vector<PendingUpload*>& batch) noexcept;
     // Reads the lists afresh and puts them into the cache; m_storeMutex held.
     std::shared_ptr<const CReplySnapshot> Rebuild();
     std::string InfoText(int64_t nToday);

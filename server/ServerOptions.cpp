@@ -111,5 +111,5 @@ std::string UsageText() {
            "  --info TEXT         information text sent with the lists (default: a count of\n"
            "                      this month's scores)\n"
            "  --upload-limit N    uploads per minute and client address (default 10; 0: none)\n"
-           "  --threads N         connections served at the same time (default 32)\n";
+           "  --threads N         connections served at the same time (default 64)\n";
 }

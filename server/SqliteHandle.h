@@ -19,7 +19,7 @@ public:
 class CSqliteDb {
 public:
     explicit CSqliteDb(const std::string& strPath);
-    ~CSqliteDb();
+    virtual ~CSqliteDb();
     CSqliteDb(const CSqliteDb&) = delete;
     CSqliteDb& operator=(const CSqliteDb&) = delete;
 
@@ -37,7 +37,7 @@ private:
 class CSqliteStatement {
 public:
     CSqliteStatement(const CSqliteDb& db, const char* pSql);
-    ~CSqliteStatement();
+    virtual ~CSqliteStatement();
     CSqliteStatement(const CSqliteStatement&) = delete;
     CSqliteStatement& operator=(const CSqliteStatement&) = delete;
     CSqliteStatement(CSqliteStatement&& other) noexcept;
