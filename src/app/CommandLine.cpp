@@ -15,7 +15,7 @@ template <typename T> bool ParseNumber(std::string_view text, T& nValue) {
 
 const char* UsageText() {
     return "Usage: pelltor [--print-highscores local|all-time|past-month]\n"
-           "               [--autoplay [--games N] [--seed S] [--headless] [--fast]]\n";
+           "               [--autoplay [--games N] [--seed S] [--headless] [--fast] [--pacing]]\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv,
@@ -44,14 +44,16 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv,
             line.m_bHeadless = true;
         } else if (arg == "--fast") {
             line.m_bFast = true;
+        } else if (arg == "--pacing") {
+            line.m_bPacing = true;
         } else {
             strError = "unknown or incomplete option: " + std::string(arg);
             return std::nullopt;
         }
     }
-    if (!line.m_bAutoplay &&
-        (line.m_nGames != 0 || line.m_nSeed || line.m_bHeadless || line.m_bFast)) {
-        strError = "--games, --seed, --headless and --fast go with --autoplay";
+    if (!line.m_bAutoplay && (line.m_nGames != 0 || line.m_nSeed || line.m_bHeadless ||
+                              line.m_bFast || line.m_bPacing)) {
+        strError = "--games, --seed, --headless, --fast and --pacing go with --autoplay";
         return std::nullopt;
     }
     return line;

@@ -15,6 +15,8 @@ struct CommandLine {
     std::optional<unsigned> m_nSeed;
     bool m_bHeadless = false;
     bool m_bFast = false;
+    // --pacing: at exit, how late frames started after they were due.
+    bool m_bPacing = false;
 };
 
 // Parses argv; on a mistake returns nothing and sets strError to a one-line

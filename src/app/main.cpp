@@ -4,13 +4,30 @@
 #include "framework/Clock.h"
 #include "framework/ExecutableDir.h"
 #include "framework/VirtualClock.h"
+#include "game/PelltorView.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
+
+// How late frames were found due: the median, the 99th percentile and the
+// worst, in milliseconds.
+void ReportPacing(std::vector<int> lateness) {
+    if (lateness.empty())
+        return;
+    std::sort(lateness.begin(), lateness.end());
+    auto at = [&](double dShare) {
+        return lateness[static_cast<size_t>(dShare * static_cast<double>(lateness.size() - 1))] /
+               1000.0;
+    };
+    std::fprintf(stderr, "pacing: frames=%zu late_p50_ms=%.2f late_p99_ms=%.2f late_max_ms=%.2f\n",
+                 lateness.size(), at(0.5), at(0.99), lateness.back() / 1000.0);
+}
 
 int RunGame(const CommandLine& line) {
     if (line.m_bHeadless) {
@@ -27,11 +44,16 @@ int RunGame(const CommandLine& line) {
             app.EnableAutoplay(line.m_nGames, stdout);
         if (line.m_bHeadless)
             app.EnableHeadless();
+        std::vector<int> lateness;
         if (app.InitInstance()) {
             if (line.m_nSeed)
                 std::srand(*line.m_nSeed);
+            if (line.m_bPacing)
+                app.GetGameView()->GetFrameTimer().SetLatenessLog(&lateness);
             nExitCode = app.Run();
         }
+        if (line.m_bPacing)
+            ReportPacing(lateness);
     }
     SDL_Quit();
     return nExitCode;

@@ -34,6 +34,9 @@ bool CFrameTimer::FrameDue() {
     const int64_t t = Now();
     if (t <= m_nNextFrame)
         return false;
+    if (m_pLateness != nullptr)
+        m_pLateness->push_back(
+            static_cast<int>(static_cast<double>(t - m_nNextFrame) * 1000.0 / m_dUnitsPerMs));
     m_nElapsed = static_cast<int>(static_cast<double>(t - m_nLastFrame) / m_dUnitsPerMs);
     m_nLastFrame = t;
     m_nNextFrame = t + m_nPeriod;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class CClock;
 
@@ -25,6 +26,11 @@ public:
     int GetMsUntilDue() const;
     int64_t Now() const;
 
+    // While set, every due frame adds how late it was found due, in
+    // microseconds after its scheduled reading, to pLateness (for measuring
+    // the loop's pacing; null stops it).
+    void SetLatenessLog(std::vector<int>* pLateness) { m_pLateness = pLateness; }
+
 private:
     CClock& m_clock;
     int m_nElapsed = 0;
@@ -34,4 +40,5 @@ private:
     int64_t m_nNextFrame = 0;
     double m_dUnitsPerMs = 1.0;
     bool m_bHighRes = false;
+    std::vector<int>* m_pLateness = nullptr;
 };

@@ -57,6 +57,7 @@ public:
     const CTargetManager& GetTargetManager() const { return m_targetManager; }
     const CScoreBoard& GetScoreBoard() const { return m_scoreBoard; }
     CInput& GetInput() { return m_input; }
+    CFrameTimer& GetFrameTimer() { return m_frameTimer; }
 
 private:
     void StartNewGame();
