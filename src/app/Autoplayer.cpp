@@ -50,21 +50,16 @@ CAutoplayer::CAutoplayer(CPelltorView& view, const AppSettings& settings, int nG
                          std::FILE* pReport)
     : m_view(view), m_settings(settings), m_nGames(nGames), m_pReport(pReport) {}
 
-void CAutoplayer::BeforeTick() {
-    if (m_view.GetState() == GameState::WaitForStart) {
+void CAutoplayer::StartGameIfWaiting() {
+    if (m_view.GetState() == GameState::WaitForStart)
         m_view.OnStartGame();
-        return;
-    }
-    // Act once per frame of play: just before the pass that draws it, and
-    // not again while the events it pushed are being taken.
-    if (m_view.GetState() != GameState::Playing)
-        return;
-    if (m_view.GetIdleWaitMs() != 0) {
-        m_bActedForFrame = false;
-    } else if (!m_bActedForFrame) {
-        m_bActedForFrame = true;
+}
+
+void CAutoplayer::BeforeTick() {
+    // The input takes pushed events as they are pushed, so what is pushed
+    // now is read by the coming pass, which draws a frame when one is due.
+    if (m_view.GetState() == GameState::Playing && m_view.GetIdleWaitMs() == 0)
         PlayFrame();
-    }
 }
 
 void CAutoplayer::PlayFrame() {

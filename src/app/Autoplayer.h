@@ -17,7 +17,10 @@ public:
     // Stops the program after nGames games; 0 plays on until quit.
     CAutoplayer(CPelltorView& view, const AppSettings& settings, int nGames, std::FILE* pReport);
 
-    // Called by the loop before each pass of the view: acts once per frame.
+    // Called by the loop on every turn: starts the next game.
+    void StartGameIfWaiting();
+    // Called by the loop right before each pass of the view: plays the
+    // frame that pass draws.
     void BeforeTick();
     // Reports a finished game; false once the last game asked for is over.
     bool OnGameOver(const GameStats& stats);
@@ -37,5 +40,4 @@ private:
     int m_nGamesPlayed = 0;
     std::FILE* m_pReport;
     bool m_bButtonDown = false;
-    bool m_bActedForFrame = false;
 };

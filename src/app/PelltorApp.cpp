@@ -109,7 +109,7 @@ int CPelltorApp::Run() {
             return 0;
         }
         if (m_pAutoplayer)
-            m_pAutoplayer->BeforeTick();
+            m_pAutoplayer->StartGameIfWaiting();
         SDL_Event event;
         const int nWaitMs = m_bActive ? m_pView->GetIdleWaitMs() : -1;
         bool bEvent = false;
@@ -125,8 +125,11 @@ int CPelltorApp::Run() {
             bEvent = window.WaitEvent(event, nWaitMs);
         }
         if (!bEvent) {
-            if (m_bActive)
+            if (m_bActive) {
+                if (m_pAutoplayer)
+                    m_pAutoplayer->BeforeTick();
                 m_pView->Tick();
+            }
             continue;
         }
         if (event.type == SDL_QUIT)
