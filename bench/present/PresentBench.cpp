@@ -43,6 +43,7 @@ public:
         SDL_RenderPresent(m_pRenderer);
     }
     void SetGameHoldsInput(bool) override {}
+    bool IsVisible() const override { return true; }
 
 private:
     SDL_Window* m_pWindow = nullptr;

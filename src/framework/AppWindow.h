@@ -42,6 +42,7 @@ public:
     SDL_Renderer* GetRenderer() const override { return m_pRenderer; }
     void PresentView(SDL_Texture* pTexture) override;
     void SetGameHoldsInput(bool bHolds) override { m_bGameHoldsInput = bHolds; }
+    bool IsVisible() const override { return !m_bHeadless; }
 
     // A headless window is never painted: nobody can see it.
     void SetHeadless(bool bHeadless) { m_bHeadless = bHeadless; }

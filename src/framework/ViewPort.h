@@ -18,6 +18,9 @@ public:
     // repaints the whole window now: view, menu bar, dialogs.
     virtual void PresentView(SDL_Texture* pTexture) = 0;
 
+    // False for a window that is never shown: a frame need not be uploaded.
+    virtual bool IsVisible() const = 0;
+
     // While a game runs the mouse and keys belong to it, not to the menu.
     virtual void SetGameHoldsInput(bool bHolds) = 0;
 };

@@ -224,6 +224,9 @@ void CPelltorView::PauseGame() {
         return;
     const GameState remembered = m_state;
     m_frameTimer.Pause();
+    // The mouse is the dialog's while it is open; moving it there must not
+    // move the playfield afterwards. The next read takes it back.
+    m_input.UnacquireMouse();
     if (dialog.DoModal() == IDOK) {
         m_frameTimer.Resume();
         m_state = remembered;

@@ -130,7 +130,8 @@ void CDisplay::Clear() {
 }
 
 void CDisplay::Present() {
-    if (m_pViewPort == nullptr || m_pViewTexture == nullptr || m_pBackBuffer == nullptr)
+    if (m_pViewPort == nullptr || m_pViewTexture == nullptr || m_pBackBuffer == nullptr ||
+        !m_pViewPort->IsVisible())
         return;
     UploadBackBuffer();
     m_pViewPort->PresentView(m_pViewTexture);

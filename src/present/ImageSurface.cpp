@@ -11,7 +11,12 @@ ImageSurface::~ImageSurface() {
 }
 
 int ImageSurface::SetColorKey(uint32_t nKey) {
-    return SDL_SetColorKey(m_pSurface, SDL_TRUE, nKey);
+    // Run-length encoding lets keyed copies skip the transparent runs and
+    // copy the rest in blocks: most of a sprite is transparent.
+    const int nResult = SDL_SetColorKey(m_pSurface, SDL_TRUE, nKey);
+    if (nResult == 0)
+        SDL_SetSurfaceRLE(m_pSurface, 1);
+    return nResult;
 }
 
 bool ImageSurface::Redraw() {

@@ -23,6 +23,7 @@ public:
     // the rendered pixels (XRGB8888, 640 x 480) for the test to read.
     void PresentView(SDL_Texture* pTexture) override;
     void SetGameHoldsInput(bool /*bHolds*/) override {}
+    bool IsVisible() const override { return true; }
 
     int GetPresentCount() const { return m_nPresents; }
     uint32_t ShownPixel(int x, int y) const;
