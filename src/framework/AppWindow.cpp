@@ -82,6 +82,13 @@ bool CAppWindow::Create(const std::string& strTitle, std::vector<MenuItem> menu)
     SetUpImGuiStyle();
     m_nMenuBarHeight = static_cast<int>(DialogFontSize + 2.0f * ImGui::GetStyle().FramePadding.y);
 
+    // The window is small and 2-D: SDL's software renderer, shown through
+    // shared memory, costs less processor time and far less memory than a
+    // GL context, which on machines without a graphics driver is itself
+    // emulated in software. The environment's SDL_RENDER_DRIVER and
+    // SDL_FRAMEBUFFER_ACCELERATION still take precedence.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     m_pWindow = SDL_CreateWindow(strTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  ViewWidth, ViewHeight + m_nMenuBarHeight, SDL_WINDOW_HIDDEN);
     if (m_pWindow == nullptr) {
@@ -89,7 +96,7 @@ bool CAppWindow::Create(const std::string& strTitle, std::vector<MenuItem> menu)
         Destroy();
         return false;
     }
-    m_pRenderer = SDL_CreateRenderer(m_pWindow, -1, SDL_RENDERER_ACCELERATED);
+    m_pRenderer = SDL_CreateRenderer(m_pWindow, -1, 0);
     if (m_pRenderer == nullptr)
         m_pRenderer = SDL_CreateRenderer(m_pWindow, -1, SDL_RENDERER_SOFTWARE);
     if (m_pRenderer == nullptr) {

@@ -34,9 +34,12 @@ void ShowMessageBox(const std::string& strText, const std::string& strCaption, M
         Presenter()(strText, strCaption, icon);
         return;
     }
-    // Once the main window is on screen the box is one of its dialogs.
-    const CAppWindow* pWindow = CAppWindow::Get();
-    if (pWindow != nullptr && pWindow->IsShown()) {
+    // Once the main window exists the box is one of its dialogs; a window
+    // still hidden during start-up is shown for it.
+    CAppWindow* pWindow = CAppWindow::Get();
+    if (pWindow != nullptr && pWindow->IsVisible()) {
+        if (!pWindow->IsShown())
+            pWindow->Show();
         CMessageBoxDlg dialog(strText, strCaption, icon);
         dialog.DoModal();
         return;
