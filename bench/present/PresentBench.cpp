@@ -7,6 +7,7 @@
 #include "present/support/GifWriter.h"
 #include "present/support/TempDir.h"
 #include "present/support/WaveWriter.h"
+#include "support/BenchViewPort.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -22,33 +23,7 @@ using namespace TestSupport;
 namespace {
 
 // A hidden window with SDL's software renderer; shows the frame as the
-// main window would, without the menu bar and dialogs.
-class CBenchViewPort : public CViewPort {
-public:
-    CBenchViewPort() {
-        m_pWindow = SDL_CreateWindow("bench", 0, 0, 640, 480, SDL_WINDOW_HIDDEN);
-        m_pRenderer =
-            m_pWindow ? SDL_CreateRenderer(m_pWindow, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-        if (m_pRenderer == nullptr)
-            throw std::runtime_error(SDL_GetError());
-    }
-    ~CBenchViewPort() override {
-        SDL_DestroyRenderer(m_pRenderer);
-        SDL_DestroyWindow(m_pWindow);
-    }
-    SDL_Window* GetSdlWindow() const override { return m_pWindow; }
-    SDL_Renderer* GetRenderer() const override { return m_pRenderer; }
-    void PresentView(SDL_Texture* pTexture) override {
-        SDL_RenderCopy(m_pRenderer, pTexture, nullptr, nullptr);
-        SDL_RenderPresent(m_pRenderer);
-    }
-    void SetGameHoldsInput(bool) override {}
-    bool IsVisible() const override { return true; }
-
-private:
-    SDL_Window* m_pWindow = nullptr;
-    SDL_Renderer* m_pRenderer = nullptr;
-};
+using BenchSupport::CBenchViewPort;
 
 // Sizes close to the game's own pictures.
 std::pair<int, int> PictureSize(int nIndex) {
