@@ -10,6 +10,7 @@
 #include "present/support/GifWriter.h"
 #include "present/support/TempDir.h"
 #include "present/support/WaveWriter.h"
+#include "support/BenchAssets.h"
 #include "support/BenchViewPort.h"
 #include "targets/TargetManager.h"
 
@@ -26,92 +27,8 @@ namespace {
 
 using BenchSupport::CBenchViewPort;
 
-// Sizes close to the game's own pictures.
-std::pair<int, int> PictureSize(int nIndex) {
-    if (nIndex <= Picture::StartScreen) {
-        return {640, 480};
-    }
-    if (nIndex == Picture::Aim) {
-        return {48, 48};
-    }
-    if (nIndex < Picture::SplashFirst) {
-        return {16, 22};
-    }
-    if (nIndex < Picture::TargetFirst) {
-        return {64, 64};
-    }
-    if (nIndex < Picture::Bird) {
-        return {64, 96};
-    }
-    if (nIndex == Picture::Bird) {
-        return {64, 48};
-    }
-    if (nIndex < Picture::TimeScale) {
-        return {64, 16};
-    }
-    if (nIndex == Picture::TimeScale) {
-        return {400, 12};
-    }
-    return {64, 48};
-}
-
-// A picture with a different colour in every 8 x 8 cell and a black
-// border, so that keyed copies have pixels to leave out.
-IndexedPicture BusyPicture(int nWidth, int nHeight, int nSeed) {
-    IndexedPicture picture;
-    picture.m_nWidth = nWidth;
-    picture.m_nHeight = nHeight;
-    for (int i = 0; i < 256; ++i) {
-        picture.m_palette.push_back(SDL_Color{static_cast<Uint8>(i),
-                                              static_cast<Uint8>(i * 7 + nSeed),
-                                              static_cast<Uint8>(i * 13), 255});
-    }
-    for (int y = 0; y < nHeight; ++y) {
-        for (int x = 0; x < nWidth; ++x) {
-            const bool bBorder = x < 2 || y < 2 || x >= nWidth - 2 || y >= nHeight - 2;
-            picture.m_pixels.push_back(
-                bBorder ? 0
-                        : static_cast<uint8_t>(1 + ((x / 8) * 31 + (y / 8) * 17 + nSeed) % 255));
-        }
-    }
-    return picture;
-}
-
-constexpr const char* SoundFiles[SoundSlot::Count] = {"bang.wav", "splash.wav", "aj.wav",
-                                                      "end.wav",  "tick.wav",   "time.wav"};
-
-// The program directory of the benchmark.
-class CAssets {
-public:
-    CAssets() {
-        for (int i = 0; i < Picture::Count; ++i) {
-            const auto [nWidth, nHeight] = PictureSize(i);
-            m_dir.WriteFile(g_pictureCatalog[static_cast<size_t>(i)].m_pszName,
-                            EncodeGif(BusyPicture(nWidth, nHeight, i)));
-        }
-        WaveLayout layout;
-        layout.m_samples.assign(22050, 0); // half a second of 16-bit silence
-        for (const char* pszName : SoundFiles) {
-            m_dir.WriteFile(pszName, EncodeWave(layout));
-        }
-    }
-    const std::string& GetPath() const { return m_dir.GetPath(); }
-
-private:
-    CTempDir m_dir;
-};
-
-// SDL for the whole run, headless unless the caller chose a driver.
-struct SdlRun {
-    SdlRun() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            throw std::runtime_error(SDL_GetError());
-        }
-    }
-    ~SdlRun() { SDL_Quit(); }
-};
+using BenchSupport::CAssets;
+using BenchSupport::SdlRun;
 
 // The objects of one game, driven frame by frame as the view drives them.
 class CGameRun {
