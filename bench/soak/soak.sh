@@ -12,8 +12,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 "$build/bin/pelltor" --autoplay --games "$games" --seed 1 --headless --fast >"$log" 2>&1 &
 pid=$!
-for mark in 100 500 1000 1500 $((games - 1)); do
-  while [ "$(grep -c '^game=' "$log")" -lt "$mark" ] && kill -0 "$pid" 2>/dev/null; do sleep 1; done
+for mark in 100 500 1000 1500 $((games - 50)); do
+  while [ "$(grep -c '^game=' "$log")" -lt "$mark" ] && kill -0 "$pid" 2>/dev/null; do sleep 0.2; done
   if kill -0 "$pid" 2>/dev/null; then
     echo "game $mark: $(grep VmRSS "/proc/$pid/status" | awk '{print $2, $3}')"
   fi
