@@ -1,6 +1,7 @@
 #include "server/QueryText.h"
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -45,19 +46,26 @@ bool IsPrivatePiece(std::string_view strPiece) {
     return strName && (*strName == "my_name" || *strName == "comment");
 }
 
-} // namespace
-
-QueryParseResult ParseQueryText(std::string_view strRaw) {
-    QueryParseResult result;
+// The non-empty pieces between the "&" separators of a raw query.
+std::vector<std::string_view> SplitPieces(std::string_view strRaw) {
+    std::vector<std::string_view> pieces;
     size_t nStart = 0;
     while (nStart <= strRaw.size()) {
         size_t nEnd = strRaw.find('&', nStart);
         if (nEnd == std::string_view::npos)
             nEnd = strRaw.size();
-        const std::string_view strPiece = strRaw.substr(nStart, nEnd - nStart);
+        if (nEnd > nStart)
+            pieces.push_back(strRaw.substr(nStart, nEnd - nStart));
         nStart = nEnd + 1;
-        if (strPiece.empty())
-            continue;
+    }
+    return pieces;
+}
+
+} // namespace
+
+QueryParseResult ParseQueryText(std::string_view strRaw) {
+    QueryParseResult result;
+    for (const std::string_view strPiece : SplitPieces(strRaw)) {
         const size_t nEquals = strPiece.find('=');
         const std::string_view strRawName = strPiece.substr(0, nEquals);
         const std::string_view strRawValue =
@@ -79,14 +87,8 @@ QueryParseResult ParseQueryText(std::string_view strRaw) {
 
 std::string QueryForLog(std::string_view strRaw) {
     std::string strKept;
-    size_t nStart = 0;
-    while (nStart <= strRaw.size()) {
-        size_t nEnd = strRaw.find('&', nStart);
-        if (nEnd == std::string_view::npos)
-            nEnd = strRaw.size();
-        const std::string_view strPiece = strRaw.substr(nStart, nEnd - nStart);
-        nStart = nEnd + 1;
-        if (strPiece.empty() || IsPrivatePiece(strPiece))
+    for (const std::string_view strPiece : SplitPieces(strRaw)) {
+        if (IsPrivatePiece(strPiece))
             continue;
         if (!strKept.empty())
             strKept += '&';

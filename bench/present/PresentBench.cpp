@@ -56,34 +56,38 @@ void ComposeFrame(CDisplay& display, int nFrame) {
     display.Draw(320 - aim.right / 2, 240 - aim.bottom / 2, Picture::Aim);
 }
 
-void BM_ComposeFrame(benchmark::State& state) {
-    Sdl();
-    const CAssets assets(22050);
+// A display with every picture loaded over a hidden window.
+struct LoadedDisplay {
+    LoadedDisplay() { Sdl(); }
+    bool Init() { return display.Init(viewPort, assets.GetPath()); }
+
+    const CAssets assets{22050};
     CBenchViewPort viewPort;
     CDisplay display;
-    if (!display.Init(viewPort, assets.GetPath())) {
+};
+
+void BM_ComposeFrame(benchmark::State& state) {
+    LoadedDisplay loaded;
+    if (!loaded.Init()) {
         state.SkipWithError("display did not load");
         return;
     }
     int nFrame = 0;
     for (auto _ : state)
-        ComposeFrame(display, nFrame++);
+        ComposeFrame(loaded.display, nFrame++);
 }
 BENCHMARK(BM_ComposeFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_ComposeAndPresentFrame(benchmark::State& state) {
-    Sdl();
-    const CAssets assets(22050);
-    CBenchViewPort viewPort;
-    CDisplay display;
-    if (!display.Init(viewPort, assets.GetPath())) {
+    LoadedDisplay loaded;
+    if (!loaded.Init()) {
         state.SkipWithError("display did not load");
         return;
     }
     int nFrame = 0;
     for (auto _ : state) {
-        ComposeFrame(display, nFrame++);
-        display.Present();
+        ComposeFrame(loaded.display, nFrame++);
+        loaded.display.Present();
     }
 }
 BENCHMARK(BM_ComposeAndPresentFrame)->Unit(benchmark::kMicrosecond);
